@@ -1,0 +1,93 @@
+#pragma once
+// Field descriptors: one description of every record layout that generic code uses (swaps'
+// id fields, imports by field group, byte diffs, integrity checks). Each record type has one
+// table that covers the record from its first byte to its last, in offset order.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trell {
+
+enum class RecordType : std::uint8_t {
+    PKS_General,
+    PKI_General,
+    DefGeneral,
+    GlobalInfo,
+    Power,
+    Corps,
+    PowColor,
+    City,
+    PKCityTech,
+    DefCityTech,
+    Items,
+    PKI_Items,
+    Tactic,
+    Arm,
+    Tribe,
+    TribeType,
+    PKWarScene,
+    DefWarScene,
+    Pass,
+    PKPrestige,
+    PKTactical,
+    PKMonarchCmd,
+    Bond,
+    Minister,
+    CGSets,
+};
+inline constexpr int kRecordTypeCount = 25;
+
+// What table an id field points into.
+enum class RefKind : std::uint8_t {
+    None,
+    Officer,
+    Force,
+    City,
+    Corps,
+    Tactic,
+    BondKind,
+    MinisterTrait,
+    Prestige,
+    OfficialPost,
+    Tactical,
+    MonarchCmd,
+    CityTech,
+    Arm,
+    TribeType,
+    WarScene,
+    PowColor,
+    Specialty,
+    Country,
+};
+
+struct FieldDesc {
+    std::string name;     // the field's name ("InitForce"; array elements "LCity1", "SpEff3V")
+    std::uint32_t offset; // from the start of the record
+    std::uint32_t size;   // 1, 2 or 4 for numbers; any length for raw byte runs
+    bool isSigned = false;
+    bool isBytes = false; // a raw byte run (kept, shown as hex), not a number
+    RefKind ref = RefKind::None;
+};
+
+const char* recordTypeName(RecordType t); // "TS13PKS_General" …
+std::uint32_t recordSize(RecordType t);
+const std::vector<FieldDesc>& fieldsOf(RecordType t);
+const FieldDesc* findField(RecordType t, std::string_view name);
+
+// Every field of the type that holds an officer id (word fields, 65535 = none).
+std::vector<const FieldDesc*> fieldsWithRef(RecordType t, RefKind ref);
+
+// Integer value of a numeric field of a record given as raw bytes; signed fields sign-extend.
+std::int64_t readField(const void* record, const FieldDesc& f);
+// Stores the low bytes of v into the field (two's complement for signed fields).
+void writeField(void* record, const FieldDesc& f, std::int64_t v);
+
+// Copies every numeric or byte field that both layouts name alike from src to dst; fields of dst
+// without a counterpart keep their bytes. This is how the layouts of the game's scenario kinds map
+// onto each other (base-game officer → PK shared officer, PK shared ↔ PK independent officer, …).
+void copyFieldsByName(RecordType srcType, const void* src, RecordType dstType, void* dst);
+
+} // namespace trell
