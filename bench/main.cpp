@@ -1,11 +1,87 @@
 // trellbench: measures the hot paths as ratios against a baseline measured in the same run.
+// Usage: trellbench [name …]   (no names: every measurement)
+
+#include "bench.h"
 
 #include <QCoreApplication>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <QTextStream>
+#ifdef TRELL_BENCH_GUI
+#include <QApplication>
+#endif
+
+#include <algorithm>
+
+namespace trell::bench {
+
+std::vector<Entry>& registry()
+{
+    static std::vector<Entry> r;
+    return r;
+}
+
+double Context::medianNs(int runs, const std::function<void()>& fn)
+{
+    std::vector<double> t;
+    t.reserve(std::size_t(runs));
+    for (int i = 0; i < runs; ++i) {
+        const auto a = std::chrono::steady_clock::now();
+        fn();
+        const auto b = std::chrono::steady_clock::now();
+        t.push_back(std::chrono::duration<double, std::nano>(b - a).count());
+    }
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
+void Context::report(const QString& name, double measuredNs, double baselineNs, double limit, const QString& note)
+{
+    const double ratio = baselineNs > 0 ? measuredNs / baselineNs : 0;
+    const bool ok = ratio <= limit;
+    m_ok = m_ok && ok;
+    QTextStream(stdout) << QStringLiteral("%1: ratio %2 (%3 ms / %4 ms), limit %5 %6%7\n")
+                               .arg(name)
+                               .arg(ratio, 0, 'f', 2)
+                               .arg(measuredNs / 1e6, 0, 'f', 3)
+                               .arg(baselineNs / 1e6, 0, 'f', 3)
+                               .arg(limit, 0, 'f', 2)
+                               .arg(ok ? QStringLiteral("ok") : QStringLiteral("OVER"))
+                               .arg(note.isEmpty() ? QString() : QStringLiteral(" — ") + note);
+}
+
+void Context::reportValue(const QString& name, double value, double limit, const QString& unit)
+{
+    const bool ok = value <= limit;
+    m_ok = m_ok && ok;
+    QTextStream(stdout) << QStringLiteral("%1: %2 %3, limit %4 %5\n")
+                               .arg(name)
+                               .arg(value, 0, 'f', 2)
+                               .arg(unit)
+                               .arg(limit, 0, 'f', 2)
+                               .arg(ok ? QStringLiteral("ok") : QStringLiteral("OVER"));
+}
+
+} // namespace trell::bench
 
 int main(int argc, char* argv[])
 {
+#ifdef TRELL_BENCH_GUI
+    // The GUI measurements paint offscreen; a display is neither needed nor wanted.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+#else
     QCoreApplication app(argc, argv);
-    QTextStream(stdout) << "trellbench: no measurements yet\n";
-    return 0;
+#endif
+    const QStringList wanted = QCoreApplication::arguments().mid(1);
+    QTemporaryDir dir;
+    trell::bench::Context ctx;
+    ctx.setTempDir(dir.path());
+    for (const auto& e : trell::bench::registry()) {
+        if (!wanted.isEmpty() && !wanted.contains(QString::fromLatin1(e.name)))
+            continue;
+        e.fn(ctx);
+    }
+    return ctx.allWithinLimits() ? 0 : 1;
 }

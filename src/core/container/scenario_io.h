@@ -1,0 +1,70 @@
+#pragma once
+// Opening, saving and exporting a scenario: the archive pair, DLC files and stand-alone files.
+// Every open is a transaction: the Scenario (blob, tables, SecInfo, mode) changes only when the
+// whole open succeeded. Every save reports what really happened.
+
+#include "model/scenario.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace trell {
+
+// Why an open or a save did not happen. The commands turn these into their own messages;
+// `detail` carries the technical reason (zlib's message, the file error, the bad header value).
+enum class SecnError {
+    None,
+    MissingFile,  // a file of the source does not exist
+    Io,           // open, read, seek or write failed
+    BadEntry,     // archive entry position/length outside DATA1.S13 or above the cap
+    UnknownKind,  // the stored data is neither packed nor a raw blob of the mode
+    Unpack,       // the packed container is damaged (see dumpPath)
+    WrongMode,    // a raw blob of another mode, or shorter than the mode's size
+    TooLarge,     // a whole-file read above the mode's size + 64 KiB
+    NotOpen,      // nothing to save or export
+    Unsupported,  // a source kind or mode that cannot be written back
+};
+
+struct SecnOutcome {
+    int result = -1; // open: 1 loaded, 0 declined, -1 failure; save: 0 saved, -1 not saved
+    SecnError error = SecnError::None;
+    QString detail;   // technical reason, empty on success
+    QString dumpPath; // after an unpack failure: where the stored bytes were written for inspection
+    bool ok() const { return error == SecnError::None; }
+};
+
+// Scenario ids and their names.
+inline constexpr std::int64_t kShareEntryPos = 30112;
+std::int64_t SecnEntryPos(int id); // 0 to 10 → 30144 + 32·id; −1 → 30112; else −1
+extern const char* const SecnBaseNames[11];
+extern const char* const SecnDLCNames[9];
+extern const char* const SecnDLCFiles[9];
+QString secnName(int id);      // name of a scenario id, empty for unknown ids
+bool isArchiveId(int id);      // −1 and 0 to 10
+bool isDlcId(int id);          // 30 to 35, 100 to 102
+QString secnDlcFile(int id);   // "D00161.bin" …, empty for other ids
+
+// Game folder helpers. Files are found case-insensitively, component by component.
+QString archiveFile(const QString& gamePath, const QString& name); // pk/DATA0.S13 or pk/DATA1.S13, resolved
+bool archiveExists(const QString& gamePath);                       // both archive files exist
+QString dlcPath(const QString& gamePath, int id);                  // res/pk/<file>, resolved
+
+// Opens scenario `id`: −1 the shared scenario, 0 to 10 a built-in scenario (fileName = game
+// folder), DLC ids (fileName = the DLC file's full path). `name` is the display name for ids
+// 0 to 10 and the DLC ids (empty: the id's own name).
+SecnOutcome OpenSecn(Scenario& s, const QString& fileName, int id, const QString& name = {});
+
+// "打开剧本文件": classifies a stand-alone file and loads it as PK shared or PK independent scenario.
+// The name of an independent scenario comes from the SecID of its global info record.
+SecnOutcome openSecFile(Scenario& s, const QString& path);
+
+// Stores the tables into the blob and writes it back to its source (archive, DLC, file).
+SecnOutcome SaveSecn(Scenario& s);
+
+// Stores the tables into the blob and writes blob + zero padding as a stand-alone file.
+SecnOutcome exportSecn(Scenario& s, const QString& path);
+// Zero bytes that follow an exported blob of `size` bytes.
+int exportPadding(std::int64_t size);
+
+} // namespace trell
