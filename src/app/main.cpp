@@ -11,7 +11,8 @@ int main(int argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i) {
         if (qstrcmp(argv[i], "--version") == 0) {
-            QTextStream(stdout) << trell::kProgramName << ' ' << trell::kVersion << " (" << trell::kBuildTag << ")\n";
+            QTextStream(stdout) << trell::kProgramName << ' ' << trell::kVersion << " (" << trell::kBuildTag
+                                << ")\n";
             return 0;
         }
     }
@@ -24,13 +25,27 @@ int main(int argc, char* argv[])
     parser.addHelpOption();
     parser.addOption({QStringLiteral("version"), QStringLiteral("Print the version and exit.")});
     parser.addOption({QStringLiteral("demo-folder"),
-                      QStringLiteral("Game folder to use when none is configured (the generated demo)."),
+                      QStringLiteral("Game folder to use, and open, while none is configured (the generated demo)."),
                       QStringLiteral("dir")});
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Scenario file to open."),
+    parser.addOption({QStringLiteral("scenario"),
+                      QStringLiteral("Open scenario <id> of the game folder at start (-1 shared, 0-10, DLC ids)."),
+                      QStringLiteral("id")});
+    parser.addOption({QStringLiteral("tab"),
+                      QStringLiteral("Bring the tab of a list (lvCity, lvGeneral …) or a tab caption to the front."),
+                      QStringLiteral("name")});
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Scenario file (.s13) to open."),
                                  QStringLiteral("[file]"));
     parser.process(app);
 
-    trell::TfrmMain w;
+    trell::MainOptions options;
+    options.demoFolder = parser.value(QStringLiteral("demo-folder"));
+    if (parser.isSet(QStringLiteral("scenario")))
+        options.scenarioAtStart = parser.value(QStringLiteral("scenario")).toInt();
+    options.tabAtStart = parser.value(QStringLiteral("tab"));
+    if (!parser.positionalArguments().isEmpty())
+        options.openAtStart = parser.positionalArguments().first();
+
+    trell::TfrmMain w(options);
     w.show();
     return app.exec();
 }

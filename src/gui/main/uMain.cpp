@@ -1,22 +1,120 @@
 #include "main/uMain.h"
 
+#include "main/file_commands.h"
+#include "main/list_actions.h"
+#include "main/main_lists.h"
+#include "main/placement.h"
+#include "main/prompter.h"
+#include "main/table_view.h"
+#include "ops/affinity_panel.h"
+#include "ops/swap_panel.h"
+#include "text/list_desc.h"
 #include "version.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSplitter>
 #include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
 
 namespace trell {
 
-TfrmMain::TfrmMain(QWidget* parent)
+namespace {
+
+// Outer tabs: caption, object name, the list it shows (empty for 基本信息 and the swap details).
+struct OuterTab {
+    const char* caption;
+    const char* objectName;
+    const char* list;
+};
+constexpr OuterTab kOuterTabs[] = {
+    {"基本信息", "rztbBase", ""},        {"兵种信息", "rztbArm", "lvArm"},
+    {"部落效果", "rztbTribeType", "lvTribeType"}, {"部落", "rztbTribe", "lvTribe"},
+    {"名品信息", "rztbItems", "lvItems"},  {"战法信息", "rztbTactic", "lvTactic"},
+    {"武将信息", "rztbGeneral", "lvGeneral"}, {"绊信息", "rztbBond", "lvBond"},
+    {"重臣特性", "rztbMinister", "lvMinister"}, {"头像集合", "rztbCGSets", "lvCGSets"},
+    {"名品信息", "rztbI_Items", "lvI_Items"}, {"武将信息", "rztbI_General", "lvI_General"},
+    {"对换信息明细", "rztbRep", ""},
+};
+
+// Pages of 基本信息.
+struct BasePage {
+    const char* caption;
+    const char* objectName;
+    const char* list;
+};
+constexpr BasePage kBasePages[] = {
+    {"全局信息", "rztbGlobalInfo", "lvGlobalInfo"}, {"势力信息", "rztbPower", "lvPower"},
+    {"军团信息", "rztbCorps", "lvCorps"},           {"城市信息", "rztbCity", "lvCity"},
+    {"关隘", "rztbPass", "lvPass"},                 {"都市技术", "rztbCityTech", "lvCityTech"},
+    {"战场信息", "rztbWarScene", "lvWarScene"},     {"势力色", "rztbPowColor", "lvPowColor"},
+    {"推荐武将", "rztbGenRecom", "lvGenRecom"},     {"威名", "rztbPrestige", "lvPrestige"},
+    {"战术", "rztbTactical", "lvTactical"},         {"君令", "rztbMonarchCmd", "lvMonarchCmd"},
+};
+
+// Which tabs and pages a mode shows.
+bool shownInMode(const QString& objectName, TKT_SecMode mode)
+{
+    const bool shared = mode == stSharePK;
+    static const QStringList always = {"rztbBase", "rztbGlobalInfo", "rztbPower", "rztbCity",
+                                       "rztbPass", "rztbGenRecom",   "rztbTribe", "rztbRep"};
+    static const QStringList independentOnly = {"rztbCorps", "rztbI_Items", "rztbI_General"};
+    if (always.contains(objectName))
+        return true;
+    if (independentOnly.contains(objectName))
+        return !shared;
+    return shared;
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(MainOptions options, QWidget* parent)
     : QMainWindow(parent)
+    , m_options(std::move(options))
+    , m_scenario(std::make_unique<Scenario>())
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(baseTitle());
+    setAcceptDrops(true);
+    if (m_options.prompter) {
+        m_prompter = m_options.prompter;
+    } else {
+        m_ownPrompter = std::make_unique<QtPrompter>();
+        m_prompter = m_ownPrompter.get();
+    }
+    // Settings are read when the window is created; the placement code applies to every window.
+    if (m_options.paths.iniFile.isEmpty())
+        m_options.paths = AppPaths::detect();
+    m_ini = LoadSecIni(m_options.paths.iniFile);
+    setShowPosition(m_ini.frmShowPosition);
+
+    m_lists = new MainLists(*m_scenario, m_names, this);
+    ListActions::Env env;
+    env.lists = m_lists;
+    env.prompter = m_prompter;
+    env.window = this;
+    env.scenarioOpen = [this] { return m_scenario->isOpen(); };
+    env.mode = [this] { return m_scenario->mode(); };
+    env.showSelectionCount = [this](const QString& t) { setStatus(0, t); };
+    m_actions = new ListActions(env, this);
+    m_files = new FileCommands(*this, this);
+
+    buildTabs();
     buildMenus();
     buildStatusBar();
-    resize(1123, 759);
+    connect(m_actions, &ListActions::sidePanelToggled, this,
+            [this](TableListView* v, bool shown) { toggleSidePanel(v->desc().tag, shown); });
+    resize(m_ini.fWidth, m_ini.fHeight);
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -27,9 +125,23 @@ QString TfrmMain::baseTitle()
         .arg(QString::fromUtf8(kVersion), QString::fromUtf8(kBuildTag));
 }
 
+QString TfrmMain::gamePath() const
+{
+    return m_ini.GamePath;
+}
+
+TableListView* TfrmMain::list(const QString& name) const
+{
+    return m_lists->view(name);
+}
+
 QAction* TfrmMain::action(const QString& objectName) const
 {
-    return findChild<QAction*>(objectName);
+    for (QAction* a : findChildren<QAction*>()) {
+        if (a->objectName() == objectName)
+            return a;
+    }
+    return m_actions->item(objectName);
 }
 
 QLabel* TfrmMain::statusPanel(int index) const
@@ -37,65 +149,365 @@ QLabel* TfrmMain::statusPanel(int index) const
     return (index >= 0 && index < 4) ? m_status[index] : nullptr;
 }
 
+void TfrmMain::setStatus(int panel, const QString& text)
+{
+    if (QLabel* l = statusPanel(panel))
+        l->setText(text);
+}
+
+void TfrmMain::setModified(bool modified)
+{
+    action(QStringLiteral("mniSave"))->setEnabled(modified);
+}
+
+bool TfrmMain::isModified() const
+{
+    return action(QStringLiteral("mniSave"))->isEnabled();
+}
+
+void TfrmMain::buildTabs()
+{
+    m_rzPgcMain = new QTabWidget(this);
+    m_rzPgcMain->setObjectName(QStringLiteral("rzPgcMain"));
+    m_rzPgcMain->setAccessibleName(QStringLiteral("表格"));
+    m_rzPgcMain->setAccessibleDescription(QStringLiteral("rzPgcMain"));
+    m_rzPgcMain->setDocumentMode(true);
+    m_rzPgcMain->setUsesScrollButtons(true);
+
+    for (const OuterTab& t : kOuterTabs) {
+        const QString obj = QString::fromLatin1(t.objectName);
+        const QString list = QString::fromLatin1(t.list);
+        QWidget* page = nullptr;
+        if (obj == QLatin1String("rztbBase")) {
+            page = new QWidget(m_rzPgcMain);
+            m_rzpgcBase = new QTabWidget(page);
+            m_rzpgcBase->setObjectName(QStringLiteral("rzpgcBase"));
+            m_rzpgcBase->setAccessibleName(QStringLiteral("基本信息"));
+            m_rzpgcBase->setAccessibleDescription(QStringLiteral("rzpgcBase"));
+            m_rzpgcBase->setTabPosition(QTabWidget::West);
+            for (const BasePage& p : kBasePages) {
+                QWidget* inner = new QWidget(m_rzpgcBase);
+                inner->setObjectName(QString::fromLatin1(p.objectName));
+                inner->setAccessibleName(QString::fromUtf8(p.caption));
+                auto* lay = new QVBoxLayout(inner);
+                lay->setContentsMargins(0, 0, 0, 0);
+                TableListView* v = m_lists->createView(QString::fromLatin1(p.list), inner);
+                m_actions->attach(v);
+                lay->addWidget(v);
+                m_rzpgcBase->addTab(inner, QString::fromUtf8(p.caption));
+            }
+            m_btnMsgColor = new QPushButton(QStringLiteral("MSG颜色"), page);
+            m_btnMsgColor->setObjectName(QStringLiteral("btnMsgColor"));
+            m_btnMsgColor->setAccessibleName(QStringLiteral("MSG颜色"));
+            m_btnMsgColor->setAccessibleDescription(QStringLiteral("btnMsgColor"));
+            m_btnMsgColor->setEnabled(false);
+            m_rzpgcBase->setCornerWidget(m_btnMsgColor, Qt::BottomLeftCorner);
+            auto* lay = new QVBoxLayout(page);
+            lay->setContentsMargins(0, 0, 0, 0);
+            lay->addWidget(m_rzpgcBase);
+        } else if (obj == QLatin1String("rztbGeneral")) {
+            page = buildOfficerPage(list, m_rzpgcRe, m_affinity, QStringLiteral("lvGenRal"),
+                                    QStringLiteral("btnVisible"));
+        } else if (obj == QLatin1String("rztbI_General")) {
+            page = buildOfficerPage(list, m_rzpgcI_Re, m_affinityI, QStringLiteral("lvI_GenRal"),
+                                    QStringLiteral("btn3"));
+        } else if (obj == QLatin1String("rztbRep")) {
+            page = new QWidget(m_rzPgcMain);
+            m_repPage = page;
+            new QVBoxLayout(page);
+        } else {
+            page = new QWidget(m_rzPgcMain);
+            auto* lay = new QVBoxLayout(page);
+            lay->setContentsMargins(0, 0, 0, 0);
+            TableListView* v = m_lists->createView(list, page);
+            m_actions->attach(v);
+            lay->addWidget(v);
+        }
+        page->setObjectName(obj);
+        page->setAccessibleName(QString::fromUtf8(t.caption));
+        m_rzPgcMain->addTab(page, QString::fromUtf8(t.caption));
+    }
+
+    m_swapPanel = new SwapPanel(this);
+    setCentralWidget(m_rzPgcMain);
+}
+
+QWidget* TfrmMain::buildOfficerPage(const QString& listName, QTabWidget*& sidePanel, AffinityPanel*& affinity,
+                                    const QString& affinityList, const QString& hideButton)
+{
+    auto* page = new QWidget(m_rzPgcMain);
+    auto* split = new QSplitter(Qt::Horizontal, page);
+    TableListView* v = m_lists->createView(listName, split);
+    m_actions->attach(v);
+    sidePanel = new QTabWidget(split);
+    sidePanel->setObjectName(listName == QLatin1String("lvGeneral") ? QStringLiteral("rzpgcRe")
+                                                                     : QStringLiteral("rzpgcI_Re"));
+    sidePanel->setAccessibleName(QStringLiteral("亲近感与武将对换"));
+    sidePanel->setAccessibleDescription(sidePanel->objectName());
+    affinity = new AffinityPanel(affinityList, hideButton, sidePanel);
+    sidePanel->addTab(affinity, QStringLiteral("亲近感"));
+    auto* swapPage = new QWidget(sidePanel);
+    swapPage->setObjectName(listName == QLatin1String("lvGeneral") ? QStringLiteral("tsGenRep")
+                                                                    : QStringLiteral("tsI_GenRep"));
+    auto* swapLay = new QVBoxLayout(swapPage);
+    swapLay->setContentsMargins(0, 0, 0, 0);
+    sidePanel->addTab(swapPage, QStringLiteral("武将对换"));
+    if (listName == QLatin1String("lvGeneral"))
+        m_swapPageShared = swapPage;
+    else
+        m_swapPageIndep = swapPage;
+    split->addWidget(v);
+    split->addWidget(sidePanel);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 0);
+    split->setSizes({800, 320});
+    auto* lay = new QVBoxLayout(page);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(split);
+    const int tag = listName == QLatin1String("lvGeneral") ? 6 : 101;
+    QTabWidget* panel = sidePanel;
+    connect(affinity->btnHide, &QPushButton::clicked, this, [this, tag, panel] {
+        const bool shown = !panel->isVisible();
+        toggleSidePanel(tag, shown);
+    });
+    return page;
+}
+
+void TfrmMain::toggleSidePanel(int tag, bool shown)
+{
+    QTabWidget* panel = tag == 6 ? m_rzpgcRe : m_rzpgcI_Re;
+    panel->setVisible(shown);
+    if (QAction* a = m_actions->item(QStringLiteral("mniGenShowRal")))
+        a->setChecked(shown);
+}
+
 void TfrmMain::buildMenus()
 {
-    auto add = [this](QMenu* menu, const char* name, const QString& caption) {
+    auto add = [this](QMenu* menu, const char* name, const QString& caption, bool enabled = true) {
         QAction* a = menu->addAction(caption);
         a->setObjectName(QString::fromLatin1(name));
-        a->setEnabled(false);
+        a->setEnabled(enabled);
         return a;
     };
-    // Captions keep the game tools' "文件(F)" look; the mnemonic letter opens the menu with Alt.
+    // Captions keep the "文件(F)" look of the game's tools; the letter opens the menu with Alt.
     QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
-    add(file, "mniShare", QStringLiteral("共享剧本"));
-    add(file, "mniSelSec", QStringLiteral("选择剧本..."));
-    add(file, "mniOpenSec", QStringLiteral("打开剧本文件"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    connect(add(file, "mniShare", QStringLiteral("共享剧本")), &QAction::triggered, m_files,
+            &FileCommands::mniShareClick);
+    connect(add(file, "mniSelSec", QStringLiteral("选择剧本...")), &QAction::triggered, m_files,
+            &FileCommands::mniSelSecClick);
+    connect(add(file, "mniOpenSec", QStringLiteral("打开剧本文件")), &QAction::triggered, m_files,
+            &FileCommands::mniOpenSecClick);
     file->addSeparator();
-    add(file, "mniSave", QStringLiteral("保存"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    add(file, "mniExpSec", QStringLiteral("导出剧本数据"));
-    add(file, "mniImpSec", QStringLiteral("导入剧本数据"));
-    add(file, "mniImpE_Bushou", QStringLiteral("导入登陆武将"));
+    QAction* save = add(file, "mniSave", QStringLiteral("保存"), false);
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(save, &QAction::triggered, m_files, &FileCommands::mniSaveClick);
+    connect(add(file, "mniExpSec", QStringLiteral("导出剧本数据")), &QAction::triggered, m_files,
+            &FileCommands::mniExpSecClick);
+    add(file, "mniImpSec", QStringLiteral("导入剧本数据"), false);
+    add(file, "mniImpE_Bushou", QStringLiteral("导入登陆武将"), false);
     file->addSeparator();
-    QAction* exit = add(file, "mniExit", QStringLiteral("退出"));
-    exit->setEnabled(true);
-    connect(exit, &QAction::triggered, this, &QWidget::close);
+    connect(add(file, "mniExit", QStringLiteral("退出")), &QAction::triggered, this, &QWidget::close);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("编辑(&E)"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
     edit->setEnabled(false);
 
     QMenu* search = menuBar()->addMenu(QStringLiteral("搜索(&S)"));
-    add(search, "mniSearch", QStringLiteral("查找武将信息"));
+    search->setObjectName(QStringLiteral("mnuSearch"));
+    QAction* find = add(search, "mniSearch", QStringLiteral("查找武将信息"), false);
+    find->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    connect(find, &QAction::triggered, m_files, &FileCommands::mniSearchClick);
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("选项(&O)"));
-    add(options, "mniSetPath", QStringLiteral("指定游戏路径"));
+    options->setObjectName(QStringLiteral("mnuOptions"));
+    connect(add(options, "mniSetPath", QStringLiteral("指定游戏路径")), &QAction::triggered, m_files,
+            &FileCommands::mniSetPathClick);
     QAction* pcolor = add(options, "mniPColor", QStringLiteral("势力色绘制"));
     pcolor->setCheckable(true);
-    pcolor->setChecked(true);
-    add(options, "mniMsgColor", QStringLiteral("MSG颜色代码查看"));
-    add(options, "mniGenName", QStringLiteral("保存武将描述文本"));
+    pcolor->setChecked(m_ini.bAutoDraw);
+    m_lists->setForceColour(m_ini.bAutoDraw);
+    connect(pcolor, &QAction::toggled, this, [this](bool on) { m_lists->setForceColour(on); });
+    add(options, "mniMsgColor", QStringLiteral("MSG颜色代码查看"), false);
+    connect(add(options, "mniGenName", QStringLiteral("保存武将描述文本")), &QAction::triggered, m_files,
+            &FileCommands::mniGenNameClick);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("视图(&V)"));
+    view->setObjectName(QStringLiteral("mnuView"));
     QAction* statu = add(view, "mniStatu", QStringLiteral("状态栏"));
     statu->setCheckable(true);
     statu->setChecked(true);
-    statu->setEnabled(true);
     connect(statu, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
-    add(help, "mniAbout", QStringLiteral("关于") + QString::fromUtf8(kProgramName));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    add(help, "mniAbout", QStringLiteral("关于") + QString::fromUtf8(kProgramName), false);
 }
 
 void TfrmMain::buildStatusBar()
 {
     static const int widths[4] = {100, 600, 120, 150};
+    statusBar()->setObjectName(QStringLiteral("statMain"));
     for (int i = 0; i < 4; ++i) {
         m_status[i] = new QLabel(this);
         m_status[i]->setObjectName(QStringLiteral("statMainPanel%1").arg(i));
         m_status[i]->setMinimumWidth(widths[i]);
         statusBar()->addWidget(m_status[i], i == 1 ? 1 : 0);
     }
-    statusBar()->setObjectName(QStringLiteral("statMain"));
-    m_status[3]->setText(QString::fromUtf8(kProgramName));
+}
+
+bool TfrmMain::isListShown(const QString& name) const
+{
+    for (const BasePage& p : kBasePages) {
+        if (name == QLatin1String(p.list))
+            return shownInMode(QString::fromLatin1(p.objectName), m_scenario->mode() == stSecPK ? stSecPK : stSharePK);
+    }
+    for (const OuterTab& t : kOuterTabs) {
+        if (name == QLatin1String(t.list))
+            return shownInMode(QString::fromLatin1(t.objectName), m_scenario->mode() == stSecPK ? stSecPK : stSharePK);
+    }
+    return false;
+}
+
+bool TfrmMain::showList(const QString& nameOrCaption)
+{
+    for (int i = 0; i < m_rzpgcBase->count(); ++i) {
+        QWidget* page = m_rzpgcBase->widget(i);
+        const BasePage& p = kBasePages[i];
+        if ((nameOrCaption == QLatin1String(p.list) || nameOrCaption == QString::fromUtf8(p.caption))
+            && m_rzpgcBase->isTabVisible(i)) {
+            m_rzPgcMain->setCurrentIndex(0);
+            m_rzpgcBase->setCurrentWidget(page);
+            return true;
+        }
+    }
+    for (int i = 0; i < m_rzPgcMain->count(); ++i) {
+        const OuterTab& t = kOuterTabs[i];
+        if ((nameOrCaption == QLatin1String(t.list) || nameOrCaption == QString::fromUtf8(t.caption)
+             || nameOrCaption == QLatin1String(t.objectName))
+            && m_rzPgcMain->isTabVisible(i)) {
+            m_rzPgcMain->setCurrentIndex(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TfrmMain::SetShow(TKT_SecMode mode)
+{
+    for (int i = 0; i < m_rzPgcMain->count(); ++i)
+        m_rzPgcMain->setTabVisible(i, shownInMode(m_rzPgcMain->widget(i)->objectName(), mode));
+    for (int i = 0; i < m_rzpgcBase->count(); ++i)
+        m_rzpgcBase->setTabVisible(i, shownInMode(m_rzpgcBase->widget(i)->objectName(), mode));
+
+    // One swap panel serves both officer lists: it goes to the side panel of the mode's list.
+    const bool shared = mode == stSharePK;
+    QWidget* target = shared ? m_swapPageShared : m_swapPageIndep;
+    if (m_swapPanel->parentWidget() != target) {
+        m_swapPanel->setParent(target);
+        target->layout()->addWidget(m_swapPanel);
+        m_swapPanel->show();
+    }
+    const bool showPanel = m_actions->item(QStringLiteral("mniGenShowRal"))->isChecked();
+    QTabWidget* panel = shared ? m_rzpgcRe : m_rzpgcI_Re;
+    panel->setCurrentIndex(0);
+    panel->setVisible(showPanel);
+}
+
+void TfrmMain::GetInfoToLst()
+{
+    m_lists->fillForMode(stSharePK);
+}
+
+void TfrmMain::GetInfoToLstI()
+{
+    m_lists->fillForMode(stSecPK);
+}
+
+void TfrmMain::showOpenedScenario(const QString& sourcePanelText)
+{
+    const TKT_SecMode mode = m_scenario->mode();
+    if (mode == stSharePK)
+        GetInfoToLst();
+    else
+        GetInfoToLstI();
+    setModified(false);
+    m_rzPgcMain->setCurrentIndex(0);
+    m_rzpgcBase->setCurrentIndex(0);
+    action(QStringLiteral("mniSearch"))->setEnabled(true);
+    SetShow(mode);
+    setWindowTitle(baseTitle() + QStringLiteral("-【") + m_scenario->SecInfo.S_Name + QStringLiteral("】"));
+    setStatus(1, sourcePanelText);
+    setStatus(2, mode == stSharePK ? QStringLiteral("共享剧本") : QStringLiteral("独立剧本"));
+}
+
+void TfrmMain::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (!m_started) {
+        m_started = true;
+        startUp();
+    }
+}
+
+void TfrmMain::startUp()
+{
+    // Game path: a configured folder always gets its trailing separator; without one, the demo
+    // folder stands in for this run (it is never written to the settings file).
+    if (!m_ini.GamePath.trimmed().isEmpty()) {
+        m_ini.GamePath = AddPathSlash(m_ini.GamePath);
+    } else if (!m_options.demoFolder.isEmpty() && QFileInfo(m_options.demoFolder).isDir()) {
+        m_ini.GamePath = AddPathSlash(QDir(m_options.demoFolder).absolutePath());
+        m_options.paths.dataResDirs.prepend(QDir(m_options.demoFolder).absoluteFilePath(QStringLiteral("DataRes")));
+        m_usingDemo = true;
+    }
+    m_names = LoadInfoLst(m_options.paths);
+    resize(m_ini.fWidth, m_ini.fHeight);
+    m_rzPgcMain->setCurrentIndex(0);
+    m_rzpgcBase->setCurrentIndex(0);
+    setStatus(3, QString::fromUtf8(kProgramName));
+    setWindowTitle(baseTitle());
+    m_swapPanel->fillCityChoosers(m_names[nlCity]);
+    SetShow(stSharePK);
+
+    // What the command line asked for, after the window is up.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_options.openAtStart.isEmpty())
+            m_files->openFile(m_options.openAtStart);
+        else if (m_options.scenarioAtStart != -2)
+            m_files->openScenarioId(m_options.scenarioAtStart);
+        else if (m_usingDemo)
+            m_files->openScenarioId(-1);
+        if (!m_options.tabAtStart.isEmpty())
+            showList(m_options.tabAtStart);
+    });
+}
+
+void TfrmMain::closeEvent(QCloseEvent* e)
+{
+    if (!m_files->confirmLeave()) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+}
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent* e)
+{
+    const QList<QUrl> urls = e->mimeData()->urls();
+    if (urls.size() == 1 && urls.first().isLocalFile()
+        && urls.first().toLocalFile().endsWith(QLatin1String(".s13"), Qt::CaseInsensitive))
+        e->acceptProposedAction();
+}
+
+void TfrmMain::dropEvent(QDropEvent* e)
+{
+    const QList<QUrl> urls = e->mimeData()->urls();
+    if (urls.size() == 1 && urls.first().isLocalFile()) {
+        e->acceptProposedAction();
+        const QString path = urls.first().toLocalFile();
+        QTimer::singleShot(0, this, [this, path] { m_files->openFileAsked(path); });
+    }
 }
 
 } // namespace trell

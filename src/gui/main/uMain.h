@@ -1,30 +1,129 @@
 #pragma once
-// The main window: menus, the tabs with one list per table, the side panels and the status bar.
+// The main window: menus, the tabs with one list per table, the officer lists' side panels and the
+// status bar. It is assembled from parts in their own files: MainLists (models and views),
+// ListActions (popups, selection, copy, search), FileCommands (open, save, export, settings) and
+// the side panels.
+
+#include "main/edit_selection.h"
+#include "model/scenario.h"
+#include "settings/app_paths.h"
+#include "settings/ref_lists.h"
+#include "settings/sec_ini.h"
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QLabel;
 class QAction;
+class QTabWidget;
+class QPushButton;
+class QSplitter;
 
 namespace trell {
+
+class Prompter;
+class MainLists;
+class ListActions;
+class FileCommands;
+class TableListView;
+class SwapPanel;
+class AffinityPanel;
+
+struct MainOptions {
+    AppPaths paths;              // settings file and DataRes folders
+    Prompter* prompter = nullptr; // message boxes and file dialogs (null: the real ones)
+    QString demoFolder;          // game folder to use (and open) when none is configured
+    QString openAtStart;         // a scenario file given on the command line
+    int scenarioAtStart = -2;    // a scenario id to open at start (−2: none)
+    QString tabAtStart;          // a list name ("lvCity") or tab caption to bring to the front
+};
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TfrmMain(QWidget* parent = nullptr);
+    explicit TfrmMain(MainOptions options = {}, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
     // "【Lorvane】剧本信息修改器" followed by the version and build tag.
     static QString baseTitle();
 
+    // Parts, for the commands and for tests.
+    Scenario& scenario() { return *m_scenario; }
+    RefLists& names() { return m_names; }
+    TSecIni& ini() { return m_ini; }
+    const AppPaths& paths() const { return m_options.paths; }
+    Prompter& prompter() { return *m_prompter; }
+    MainLists& lists() { return *m_lists; }
+    ListActions& listActions() { return *m_actions; }
+    FileCommands& fileCommands() { return *m_files; }
+    EditSelection& selection() { return m_sel; }
+    SwapPanel* swapPanel() const { return m_swapPanel; }
+    TableListView* list(const QString& name) const;
     QAction* action(const QString& objectName) const;
     QLabel* statusPanel(int index) const;
+    QTabWidget* outerTabs() const { return m_rzPgcMain; }
+    QTabWidget* baseTabs() const { return m_rzpgcBase; }
+    // The game folder in use: the configured one, or the demo folder while none is configured.
+    QString gamePath() const;
+    bool usingDemoFolder() const { return m_usingDemo; }
+
+    // The tabs of a scenario mode; moves the swap panel to the officer list of the mode.
+    void SetShow(TKT_SecMode mode);
+    // Lists after a PK shared / PK independent scenario was loaded.
+    void GetInfoToLst();
+    void GetInfoToLstI();
+    // After a successful open: lists, tabs, title, status, Save disabled.
+    void showOpenedScenario(const QString& sourcePanelText);
+    // Brings the tab (and inner page) of a list to the front. False when the list is not shown.
+    bool showList(const QString& name);
+    bool isListShown(const QString& name) const;
+    void setModified(bool modified);
+    bool isModified() const;
+    void setStatus(int panel, const QString& text);
+
+    // The first showing's start-up (settings, lists, template, window size, start-up open).
+    void startUp();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     void buildMenus();
     void buildStatusBar();
+    void buildTabs();
+    QWidget* buildOfficerPage(const QString& listName, QTabWidget*& sidePanel, AffinityPanel*& affinity,
+                              const QString& affinityList, const QString& hideButton);
+    void toggleSidePanel(int tag, bool shown);
+
+    MainOptions m_options;
+    std::unique_ptr<Scenario> m_scenario;
+    RefLists m_names;
+    TSecIni m_ini;
+    std::unique_ptr<Prompter> m_ownPrompter;
+    Prompter* m_prompter = nullptr;
+    MainLists* m_lists = nullptr;
+    ListActions* m_actions = nullptr;
+    FileCommands* m_files = nullptr;
+    EditSelection m_sel;
+    bool m_started = false;
+    bool m_usingDemo = false;
 
     QLabel* m_status[4] = {};
+    QTabWidget* m_rzPgcMain = nullptr;
+    QTabWidget* m_rzpgcBase = nullptr;
+    QPushButton* m_btnMsgColor = nullptr;
+    QTabWidget* m_rzpgcRe = nullptr;
+    QTabWidget* m_rzpgcI_Re = nullptr;
+    AffinityPanel* m_affinity = nullptr;
+    AffinityPanel* m_affinityI = nullptr;
+    SwapPanel* m_swapPanel = nullptr;
+    QWidget* m_swapPageShared = nullptr;
+    QWidget* m_swapPageIndep = nullptr;
+    QWidget* m_repPage = nullptr;
 };
 
 } // namespace trell

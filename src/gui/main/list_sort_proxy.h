@@ -1,0 +1,55 @@
+#pragma once
+// Column sorting of the sortable lists. A click on a header flips the direction of the list's
+// sort group and sorts by that column: "编号" by record id, numeric columns as integers (a text
+// that is no number counts as 65535), the others as text ignoring letter case. Lists of one
+// group share the direction, so a click in one list reverses the next sort in another.
+
+#include <QSortFilterProxyModel>
+
+#include <memory>
+#include <vector>
+
+namespace trell {
+
+struct TSortLst {
+    int SortCol = 0;
+    int SortUD = 1; // flipped before every sort
+    int ATag = 0;   // 10 marks a numeric column
+};
+
+class ListSortProxy : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    // numericColumns: the columns compared as integers (besides column 0).
+    ListSortProxy(std::shared_ptr<TSortLst> group, std::vector<bool> numericColumns, QObject* parent = nullptr);
+
+    // A click on the header of `column`.
+    void columnClicked(int column);
+    // Back to record order (after a rebuild of the list).
+    void resetOrder();
+    const TSortLst& group() const { return *m_group; }
+    void setSourceModel(QAbstractItemModel* model) override;
+
+protected:
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
+private:
+    // Compares two source rows under the group's current column and direction (negative: left first).
+    int compareRows(int left, int right) const;
+
+    std::shared_ptr<TSortLst> m_group;
+    std::vector<bool> m_numeric;
+    // Sort keys of the column being sorted, per source row; built once per sort.
+    std::vector<qint64> m_numKeys;
+    std::vector<QString> m_textKeys;
+    bool m_sorted = false;
+    // Column, tag and direction of this list's last sort (the group may have moved on since).
+    int m_col = 0;
+    int m_tag = 0;
+    int m_ud = 1;
+};
+
+// Integer value of a cell for sorting: the text as a number, 65535 when it is none.
+qint64 sortNumber(const QString& text);
+
+} // namespace trell

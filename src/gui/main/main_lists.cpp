@@ -1,0 +1,124 @@
+#include "main/main_lists.h"
+
+#include "main/table_model.h"
+#include "main/table_view.h"
+#include "text/list_desc.h"
+
+namespace trell {
+
+MainLists::MainLists(const Scenario& s, const RefLists& names, QObject* parent)
+    : QObject(parent)
+    , m_s(s)
+    , m_names(names)
+    , m_sharedGroup(std::make_shared<TSortLst>())
+{
+    for (const ListDesc& d : listDescs()) {
+        Entry e;
+        e.desc = &d;
+        e.model = new TableListModel(d, m_s, m_names, this);
+        m_entries.emplace(d.name, e);
+    }
+}
+
+MainLists::~MainLists() = default;
+
+MainLists::Entry* MainLists::entry(const QString& name)
+{
+    auto it = m_entries.find(name);
+    return it == m_entries.end() ? nullptr : &it->second;
+}
+
+TableListView* MainLists::createView(const QString& name, QWidget* parent)
+{
+    Entry* e = entry(name);
+    if (!e)
+        return nullptr;
+    if (e->view)
+        return e->view;
+    if (e->desc->sortable) {
+        static const QStringList shared = {"lvCity", "lvPrestige", "lvI_Items", "lvI_General"};
+        auto group = shared.contains(name) ? m_sharedGroup : std::make_shared<TSortLst>();
+        std::vector<bool> numeric;
+        for (const ColumnDesc& c : e->desc->columns)
+            numeric.push_back(c.numericSort);
+        e->proxy = new ListSortProxy(group, numeric, this);
+    }
+    e->view = new TableListView(e->model, e->proxy, parent);
+    return e->view;
+}
+
+TableListView* MainLists::view(const QString& name) const
+{
+    auto it = m_entries.find(name);
+    return it == m_entries.end() ? nullptr : it->second.view;
+}
+
+TableListView* MainLists::viewByTag(int tag) const
+{
+    for (const auto& [name, e] : m_entries) {
+        if (e.desc->tag == tag)
+            return e.view;
+    }
+    return nullptr;
+}
+
+std::vector<TableListView*> MainLists::views() const
+{
+    std::vector<TableListView*> out;
+    for (const ListDesc& d : listDescs()) {
+        if (TableListView* v = view(d.name))
+            out.push_back(v);
+    }
+    return out;
+}
+
+void MainLists::fillForMode(TKT_SecMode mode)
+{
+    for (auto& [name, e] : m_entries) {
+        e.model->setRows(e.desc->rowCount ? e.desc->rowCount(mode) : 0);
+        if (e.view)
+            e.view->fitColumns();
+    }
+}
+
+void MainLists::clearAll()
+{
+    for (auto& [name, e] : m_entries)
+        e.model->setRows(0);
+}
+
+void MainLists::refresh(TableListView* v, TKT_SecMode mode)
+{
+    if (!v)
+        return;
+    for (auto& [name, e] : m_entries) {
+        if (e.view != v)
+            continue;
+        e.model->setRows(0);
+        e.model->setRows(e.desc->rowCount ? e.desc->rowCount(mode) : 0);
+    }
+}
+
+void MainLists::repaint(TableListView* v, const QList<int>& records)
+{
+    if (!v)
+        return;
+    if (records.isEmpty())
+        v->listModel()->repaintAll();
+    else
+        v->listModel()->repaintRecords(records);
+}
+
+void MainLists::repaintAll()
+{
+    for (auto& [name, e] : m_entries)
+        e.model->repaintAll();
+}
+
+void MainLists::setForceColour(bool on)
+{
+    for (auto& [name, e] : m_entries)
+        e.model->setForceColour(on);
+}
+
+} // namespace trell

@@ -1,0 +1,96 @@
+#include "main/table_model.h"
+
+#include <QBrush>
+#include <QColor>
+
+namespace trell {
+
+TableListModel::TableListModel(const ListDesc& desc, const Scenario& s, const RefLists& names, QObject* parent)
+    : QAbstractTableModel(parent)
+    , m_desc(desc)
+    , m_s(s)
+    , m_names(names)
+{
+}
+
+int TableListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int TableListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_desc.columns.size());
+}
+
+QString TableListModel::cellText(int row, int column) const
+{
+    if (row < 0 || row >= m_rows || column < 0 || column >= int(m_desc.columns.size()))
+        return {};
+    const TextContext ctx{m_s, m_names};
+    return m_desc.columns[std::size_t(column)].text(ctx, row);
+}
+
+QVariant TableListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        return cellText(index.row(), index.column());
+    case Qt::BackgroundRole:
+        if (m_forceColour && m_desc.draw == ListDraw::ForceColour && index.row() < int(m_s.S13PowColorArr.size())) {
+            const TS13PowColor c = m_s.S13PowColorArr[std::size_t(index.row())];
+            return QBrush(QColor(c.R, c.G, c.B));
+        }
+        return {};
+    case Qt::ForegroundRole:
+        if (m_forceColour && m_desc.draw == ListDraw::ForceColour && index.row() < int(m_s.S13PowColorArr.size())) {
+            // Keep the text readable on dark colours.
+            const TS13PowColor c = m_s.S13PowColorArr[std::size_t(index.row())];
+            const int luma = (299 * c.R + 587 * c.G + 114 * c.B) / 1000;
+            return QBrush(luma < 110 ? QColor(Qt::white) : QColor(Qt::black));
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant TableListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0
+        && section < int(m_desc.columns.size()))
+        return m_desc.columns[std::size_t(section)].caption;
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+void TableListModel::setRows(int rows)
+{
+    beginResetModel();
+    m_rows = std::max(0, rows);
+    endResetModel();
+}
+
+void TableListModel::repaintAll()
+{
+    if (m_rows > 0)
+        Q_EMIT dataChanged(index(0, 0), index(m_rows - 1, columnCount() - 1));
+}
+
+void TableListModel::repaintRecords(const QList<int>& records)
+{
+    for (int r : records) {
+        if (r >= 0 && r < m_rows)
+            Q_EMIT dataChanged(index(r, 0), index(r, columnCount() - 1));
+    }
+}
+
+void TableListModel::setForceColour(bool on)
+{
+    m_forceColour = on;
+    repaintAll();
+}
+
+} // namespace trell

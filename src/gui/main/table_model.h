@@ -1,0 +1,44 @@
+#pragma once
+// One model for every table list: a list description says which columns exist and how each cell
+// reads; row i shows record i. Texts are produced when a cell is painted, so a list always shows
+// the tables as they are now; "refreshing" a list only tells its views to repaint.
+
+#include "text/list_desc.h"
+
+#include <QAbstractTableModel>
+
+namespace trell {
+
+class TableListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    TableListModel(const ListDesc& desc, const Scenario& s, const RefLists& names, QObject* parent = nullptr);
+
+    const ListDesc& desc() const { return m_desc; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    QString cellText(int row, int column) const;
+
+    // Sets the number of rows (0 empties the list). Views lose their selection.
+    void setRows(int rows);
+    // Repaints every row (the tables changed).
+    void repaintAll();
+    // Repaints the rows of these records.
+    void repaintRecords(const QList<int>& records);
+
+    // The force-colour list draws each row on the colour it describes while this is on.
+    void setForceColour(bool on);
+
+private:
+    const ListDesc& m_desc;
+    const Scenario& m_s;
+    const RefLists& m_names;
+    int m_rows = 0;
+    bool m_forceColour = true;
+};
+
+} // namespace trell

@@ -1,0 +1,231 @@
+#include "main/table_view.h"
+
+#include "main/list_sort_proxy.h"
+#include "main/table_model.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+namespace trell {
+
+TableListView::TableListView(TableListModel* model, ListSortProxy* proxy, QWidget* parent)
+    : QTableView(parent)
+    , m_model(model)
+    , m_proxy(proxy)
+{
+    if (m_proxy) {
+        m_proxy->setSourceModel(m_model);
+        setModel(m_proxy);
+    } else {
+        setModel(m_model);
+    }
+    const ListDesc& d = m_model->desc();
+    setObjectName(d.name);
+    setAccessibleName(d.tab);
+    setAccessibleDescription(d.name);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(d.multiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(true);
+    setWordWrap(false);
+    setAlternatingRowColors(false);
+    setTabKeyNavigation(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(d.sortable);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+
+    // Selected rows keep a light background with the text in the hot-track colour, as in the
+    // game's own tools, in and out of focus.
+    QPalette p = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Highlight, QColor(0xCC, 0xE8, 0xFF));
+        p.setColor(group, QPalette::HighlightedText, QColor(0x00, 0x66, 0xCC));
+    }
+    setPalette(p);
+
+    if (m_proxy && d.sortable) {
+        connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) {
+            m_proxy->columnClicked(col);
+            const QList<int> sel = selectedRowsInOrder();
+            if (!sel.isEmpty())
+                scrollTo(model()->index(sel.first(), 0));
+        });
+    }
+    auto countChanged = [this] { Q_EMIT selectionCountChanged(selectedCount()); };
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, countChanged);
+    connect(this->model(), &QAbstractItemModel::modelReset, this, [this] {
+        // A rebuilt selection model loses our connection; reconnect.
+        connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                [this] { Q_EMIT selectionCountChanged(selectedCount()); }, Qt::UniqueConnection);
+    });
+}
+
+const ListDesc& TableListView::desc() const
+{
+    return m_model->desc();
+}
+
+int TableListView::rowCountShown() const
+{
+    return model()->rowCount();
+}
+
+int TableListView::modelRowOf(int viewRow) const
+{
+    if (viewRow < 0 || viewRow >= model()->rowCount())
+        return -1;
+    if (!m_proxy)
+        return viewRow;
+    return m_proxy->mapToSource(m_proxy->index(viewRow, 0)).row();
+}
+
+int TableListView::recordAt(int row) const
+{
+    return modelRowOf(row);
+}
+
+int TableListView::rowOfRecord(int record) const
+{
+    if (record < 0 || record >= m_model->rowCount())
+        return -1;
+    if (!m_proxy)
+        return record;
+    return m_proxy->mapFromSource(m_model->index(record, 0)).row();
+}
+
+QList<int> TableListView::selectedRowsInOrder() const
+{
+    QList<int> rows;
+    if (!selectionModel())
+        return rows;
+    const QModelIndexList sel = selectionModel()->selectedRows();
+    rows.reserve(sel.size());
+    for (const QModelIndex& i : sel)
+        rows << i.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+int TableListView::selectedCount() const
+{
+    return selectionModel() ? int(selectionModel()->selectedRows().size()) : 0;
+}
+
+int TableListView::currentRecordRow() const
+{
+    const QModelIndex cur = currentIndex();
+    if (cur.isValid() && selectionModel()->isRowSelected(cur.row(), QModelIndex()))
+        return cur.row();
+    const QList<int> sel = selectedRowsInOrder();
+    return sel.isEmpty() ? -1 : sel.first();
+}
+
+QString TableListView::textAt(int row, int column) const
+{
+    return m_model->cellText(modelRowOf(row), column);
+}
+
+void TableListView::GetLvSelLst(QStringList& rows, QStringList& ids) const
+{
+    rows.clear();
+    ids.clear();
+    for (int r : selectedRowsInOrder()) {
+        rows << QString::number(r);
+        ids << QString::number(recordAt(r));
+    }
+}
+
+void TableListView::selectOnly(int row)
+{
+    if (row < 0 || row >= model()->rowCount())
+        return;
+    const QModelIndex idx = model()->index(row, 0);
+    selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(idx);
+}
+
+void TableListView::selectAllRows()
+{
+    if (selectionMode() == QAbstractItemView::SingleSelection)
+        return;
+    selectAll();
+    Q_EMIT selectionCountChanged(selectedCount());
+}
+
+void TableListView::invertSelection()
+{
+    const int rows = model()->rowCount();
+    if (rows == 0)
+        return;
+    QItemSelection all(model()->index(0, 0), model()->index(rows - 1, model()->columnCount() - 1));
+    selectionModel()->select(all, QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+    Q_EMIT selectionCountChanged(selectedCount());
+}
+
+void TableListView::fitColumns()
+{
+    const QFontMetrics fm(font());
+    const QFontMetrics hfm(horizontalHeader()->font());
+    const int sample = std::min(model()->rowCount(), 40);
+    for (int c = 0; c < model()->columnCount(); ++c) {
+        int w = hfm.horizontalAdvance(model()->headerData(c, Qt::Horizontal).toString()) + 16;
+        for (int r = 0; r < sample; ++r)
+            w = std::max(w, fm.horizontalAdvance(textAt(r, c)) + 12);
+        setColumnWidth(c, std::clamp(w, 36, 360));
+    }
+}
+
+void TableListView::keyPressEvent(QKeyEvent* e)
+{
+    if (e->modifiers() & Qt::ControlModifier) {
+        if (e->key() == Qt::Key_A) {
+            selectAllRows();
+            return;
+        }
+        if (e->key() == Qt::Key_F) {
+            if (rowCountShown() > 0)
+                Q_EMIT searchRequested();
+            return;
+        }
+    }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+        if (currentRecordRow() >= 0)
+            Q_EMIT editRequested();
+        return;
+    }
+    if ((e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) && rowCountShown() > 0
+        && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        const int cur = std::max(0, currentIndex().row());
+        const int next = e->key() == Qt::Key_Up ? std::max(0, cur - 1) : std::min(rowCountShown() - 1, cur + 1);
+        Q_EMIT recordChosen(recordAt(next));
+    }
+    QTableView::keyPressEvent(e);
+}
+
+void TableListView::mousePressEvent(QMouseEvent* e)
+{
+    QTableView::mousePressEvent(e);
+    const QModelIndex cur = currentIndex();
+    if (cur.isValid())
+        Q_EMIT recordChosen(recordAt(cur.row()));
+    Q_EMIT selectionCountChanged(selectedCount());
+}
+
+void TableListView::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    const QModelIndex idx = indexAt(e->position().toPoint());
+    QTableView::mouseDoubleClickEvent(e);
+    if (idx.isValid())
+        Q_EMIT editRequested();
+}
+
+} // namespace trell

@@ -1,0 +1,67 @@
+#pragma once
+// The list view of one table: read-only, whole rows, grid lines, (multi-)selection, keyboard
+// commands, and the mapping between the rows the user sees and the records they show.
+
+#include <QStringList>
+#include <QTableView>
+
+namespace trell {
+
+class TableListModel;
+class ListSortProxy;
+struct ListDesc;
+
+class TableListView : public QTableView {
+    Q_OBJECT
+public:
+    TableListView(TableListModel* model, ListSortProxy* proxy, QWidget* parent = nullptr);
+
+    TableListModel* listModel() const { return m_model; }
+    ListSortProxy* sortProxy() const { return m_proxy; }
+    const ListDesc& desc() const;
+
+    int rowCountShown() const;
+    // Record shown in view row `row` (−1 when there is none).
+    int recordAt(int row) const;
+    // View row that shows `record` (−1 when it is not shown).
+    int rowOfRecord(int record) const;
+    // Selected view rows, top to bottom.
+    QList<int> selectedRowsInOrder() const;
+    int selectedCount() const;
+    // The focused row when it is selected, else the topmost selected row; −1 without selection.
+    int currentRecordRow() const;
+    // Text of a cell in view coordinates.
+    QString textAt(int row, int column) const;
+
+    // Fills the selection lists that editors and commands receive: the view rows (decimal) and the
+    // record ids (the caption column) of the selected rows, top to bottom. Both lists are cleared
+    // first, so row positions never pair with stale record ids.
+    void GetLvSelLst(QStringList& rows, QStringList& ids) const;
+
+    // Selects exactly this row, makes it current and scrolls it into view.
+    void selectOnly(int row);
+    void selectAllRows();
+    void invertSelection();
+    // Sizes the columns to their captions and the texts of the first rows.
+    void fitColumns();
+
+Q_SIGNALS:
+    void selectionCountChanged(int count);
+    void searchRequested();
+    void editRequested();
+    // Mouse press or Up/Down: the record the user is about to look at (officer lists).
+    void recordChosen(int record);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    int modelRowOf(int viewRow) const;
+
+    TableListModel* m_model;
+    ListSortProxy* m_proxy;
+};
+
+} // namespace trell
