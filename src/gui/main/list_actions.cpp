@@ -1,5 +1,7 @@
 #include "main/list_actions.h"
 
+#include "editors/editor_registry.h"
+
 #include "main/main_lists.h"
 #include "main/prompter.h"
 #include "main/table_model.h"
@@ -164,8 +166,10 @@ void ListActions::preparePopup(TableListView* v)
         init->setVisible(v->desc().name == QLatin1String("lvPower") || v->desc().name == QLatin1String("lvCorps"));
     else if (mode == stSharePK)
         init->setVisible(v->desc().name == QLatin1String("lvTactic"));
-    for (const char* n : {"mniEdit", "mniRefresh", "mniSelAll", "mniReSelAll", "mniCopyC", "mniInit"})
+    for (const char* n : {"mniRefresh", "mniSelAll", "mniReSelAll", "mniCopyC", "mniInit"})
         item(QString::fromLatin1(n))->setEnabled(any);
+    // Tables whose editor is not built yet keep "多项修改" disabled.
+    item(QStringLiteral("mniEdit"))->setEnabled(any && hasEditor(tag));
 }
 
 void ListActions::showCount(TableListView* v)

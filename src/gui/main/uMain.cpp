@@ -1,5 +1,6 @@
 #include "main/uMain.h"
 
+#include "editors/editor_registry.h"
 #include "main/file_commands.h"
 #include "main/list_actions.h"
 #include "main/main_lists.h"
@@ -112,6 +113,7 @@ TfrmMain::TfrmMain(MainOptions options, QWidget* parent)
     buildTabs();
     buildMenus();
     buildStatusBar();
+    connect(m_actions, &ListActions::editRequested, this, [this](TableListView* v) { openEditor(v); });
     connect(m_actions, &ListActions::sidePanelToggled, this,
             [this](TableListView* v, bool shown) { toggleSidePanel(v->desc().tag, shown); });
     resize(m_ini.fWidth, m_ini.fHeight);
@@ -439,6 +441,29 @@ void TfrmMain::showOpenedScenario(const QString& sourcePanelText)
     setWindowTitle(baseTitle() + QStringLiteral("-【") + m_scenario->SecInfo.S_Name + QStringLiteral("】"));
     setStatus(1, sourcePanelText);
     setStatus(2, mode == stSharePK ? QStringLiteral("共享剧本") : QStringLiteral("独立剧本"));
+}
+
+int TfrmMain::openEditor(TableListView* v)
+{
+    if (!v || !m_scenario->isOpen() || !hasEditor(v->desc().tag))
+        return QDialog::Rejected;
+    const int curRow = v->currentRecordRow();
+    if (curRow < 0 || v->selectedCount() == 0)
+        return QDialog::Rejected;
+    v->GetLvSelLst(m_sel.SelIndexLst, m_sel.SelIDLst);
+    m_sel.CurRecIndex = v->recordAt(curRow);
+    m_sel.CurRecName = v->textAt(curRow, 1);
+    std::unique_ptr<EditorDialog> dlg(
+        createEditor(v->desc().tag, EditorContext{*m_scenario, m_names, m_sel, m_ini, *m_prompter}, this));
+    if (!dlg)
+        return QDialog::Rejected;
+    const int result = dlg->exec();
+    if (result == QDialog::Accepted) {
+        m_lists->repaint(v, m_sel.ids());
+        setModified(true);
+        Q_EMIT recordsEdited(v);
+    }
+    return result;
 }
 
 void TfrmMain::showEvent(QShowEvent* e)

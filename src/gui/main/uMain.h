@@ -82,8 +82,16 @@ public:
     bool isModified() const;
     void setStatus(int panel, const QString& text);
 
+    // Opens the editor of a list for its selected rows (double-click, Enter, "多项修改"); after OK
+    // the edited rows are repainted and Save is enabled. Returns the dialog's result.
+    int openEditor(TableListView* v);
+
     // The first showing's start-up (settings, lists, template, window size, start-up open).
     void startUp();
+
+Q_SIGNALS:
+    // Records of a list were changed by its editor.
+    void recordsEdited(TableListView* v);
 
 protected:
     void showEvent(QShowEvent* e) override;
