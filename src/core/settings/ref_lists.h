@@ -4,11 +4,13 @@
 // (swaps exchange them) and are written back on request.
 
 #include "model/records.h"
+#include "settings/app_paths.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace trell {
@@ -47,5 +49,61 @@ struct RefLists {
     QStringList& operator[](NameListId id) { return names[std::size_t(id)]; }
     const QStringList& operator[](NameListId id) const { return names[std::size_t(id)]; }
 };
+
+// File, fixed length and default-name prefix of a name list. A prefix of nullptr means the
+// default name is the number alone. The tactic list is padded twice (see kTacticLandingPrefix).
+struct NameListSpec {
+    const char* file;   // under DataRes: "武将.txt"
+    int length;         // entries after padding
+    const char* prefix; // "兵种" → "兵种0", "兵种1", …
+};
+const NameListSpec& nameListSpec(NameListId id);
+// The tactic list holds "战法" + n up to kTacticCount entries, then "登陆战法" + n up to 300.
+inline constexpr const char* kTacticLandingPrefix = "登陆战法";
+inline constexpr int kTacticNameCount = 300;
+inline constexpr const char* kColorListFile = "颜色.txt";
+
+// Appends prefix + n for every index n from the list's current length up to count − 1 (prefix
+// empty: n alone). Entries beyond count stay.
+void FillDefNames(const QString& prefix, int count, QStringList& list);
+
+// Loads every name list and the colour list. Each file is looked up with paths.dataFile(): a
+// missing file gives default names only. Returns one line per file that exists but could not be
+// read (those lists hold default names too).
+QStringList LoadInfoLst(RefLists& lists, const AppPaths& paths);
+// The same from one folder (the command line's --datares, tests).
+QStringList LoadInfoLst(RefLists& lists, const QString& dataResDir);
+
+// The built-in colour code table, as lines "code<TAB>#RRGGBB".
+QStringList defaultColorLines();
+
+// One row of the message colour viewer: a line of the colour list that has a code, a tab and a
+// colour written "#" and six hexadecimal digits. Other lines give no row.
+struct MsgColorRow {
+    QString code;
+    QString colorText; // "#E73333"
+    std::uint8_t r = 0, g = 0, b = 0;
+};
+std::vector<MsgColorRow> msgColorRows(const QStringList& lines);
+
+// Reads the tactic template into lists.TplTacticArr. The file must start with the length byte 9
+// and the tag "TacticsMD"; the record count is limited to the whole records the file holds.
+// Anything else leaves the template empty. Returns false with a reason for a file that exists but
+// is unreadable or malformed; a missing file gives an empty template and true.
+bool LoadTacticTemplate(RefLists& lists, const QString& path, QString* error = nullptr);
+
+// Writes a name list as the officer-name save does: the entries joined with CR LF, trailing
+// blanks and line breaks removed from the end, then written as UTF-16 LE with a byte-order mark
+// and CR LF after every line. False with a reason when the write failed (the file is unchanged).
+bool SaveLstToFile(const QStringList& list, const QString& fileName, QString* error = nullptr);
+
+// "保存武将描述文本": writes the officer names where they were read when that is writable, else
+// into the user's DataRes folder. On success lists.generalNamesSource becomes the written path.
+struct SaveNamesOutcome {
+    bool ok = false;
+    QString path;  // where the names were written
+    QString error; // why nothing was written
+};
+SaveNamesOutcome saveGeneralNames(RefLists& lists, const AppPaths& paths);
 
 } // namespace trell

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace trell {
@@ -30,16 +31,18 @@ enum class ListKind { OwnerData, Filled };
 enum class ListDraw { None, SelectedRows, ForceColour };
 
 struct ListDesc {
-    QString name; // "lvGeneral"
-    int tag = 0;  // identifies the list to the popup commands
-    QString tab;  // caption of its tab or page ("武将信息", "城市信息")
+    QString name;      // "lvGeneral"
+    int tag = 0;       // identifies the list to the popup commands
+    QString tab;       // caption of its tab or page ("武将信息", "城市信息")
+    QString parentTab; // "基本信息" for the pages of that tab; empty for the outer tabs
     ListKind kind = ListKind::OwnerData;
     bool multiSelect = true;
     bool sortable = false; // the filled lists can be sorted by column
     ListDraw draw = ListDraw::SelectedRows;
     // Rows shown when a scenario of the mode is loaded (0: the list is empty in that mode).
     std::function<int(TKT_SecMode)> rowCount;
-    // columns[0] is "编号", the record id in decimal; row i shows record i.
+    // columns[0] is "编号", the record id in decimal; row i shows record i. Column 0 is always
+    // compared as integers (with its own direction rule), so its numericSort is true.
     std::vector<ColumnDesc> columns;
 };
 
@@ -47,5 +50,12 @@ struct ListDesc {
 const std::vector<ListDesc>& listDescs();
 const ListDesc* findList(const QString& name);
 const ListDesc* findListByTag(int tag);
+
+// The copy command's clipboard text for the given records, in the given order: a header line of
+// every caption followed by a tab; then per record its id, a tab and every other cell followed by
+// a tab, line breaks inside texts replaced by tabs; CR LF after every line.
+QString copyRowsText(const ListDesc& list, const TextContext& ctx, std::span<const int> records);
+// The same for every row of the list in id order, as many rows as the list shows in `mode`.
+QString dumpListText(const ListDesc& list, const TextContext& ctx, TKT_SecMode mode);
 
 } // namespace trell

@@ -1,0 +1,78 @@
+#include "settings/app_paths.h"
+
+#include "util/text_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace trell {
+
+namespace {
+
+QString join(const QString& dir, const QString& name)
+{
+    return dir.isEmpty() ? name : QDir(dir).filePath(name);
+}
+
+} // namespace
+
+AppPaths AppPaths::detect()
+{
+    AppPaths p;
+    p.exeDir = QCoreApplication::applicationDirPath();
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    p.configDir = config.isEmpty() ? p.exeDir : QDir(config).filePath(QStringLiteral("Trellmoor"));
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    p.userDataRes = data.isEmpty() ? QString() : QDir(data).filePath(QStringLiteral("Trellmoor/DataRes"));
+
+    // Installed layout: <prefix>/bin/trellmoor and <prefix>/share/trellmoor/DataRes; else any of
+    // the platform's data folders.
+    const QString relative = QDir::cleanPath(p.exeDir + QStringLiteral("/../share/trellmoor/DataRes"));
+    if (QFileInfo(relative).isDir()) {
+        p.installedDataRes = relative;
+    } else {
+        const QString found = QStandardPaths::locate(
+            QStandardPaths::GenericDataLocation, QStringLiteral("trellmoor/DataRes"), QStandardPaths::LocateDirectory);
+        p.installedDataRes = found.isEmpty() ? relative : found;
+    }
+    return p;
+}
+
+QString AppPaths::iniFile() const
+{
+    const QString name = QString::fromUtf8(kIniFileName);
+    if (canWriteInDir(exeDir) || configDir.isEmpty())
+        return join(exeDir, name);
+    return join(configDir, name);
+}
+
+bool AppPaths::portableDataRes() const
+{
+    return QFileInfo(join(exeDir, QStringLiteral("DataRes"))).isDir();
+}
+
+QString AppPaths::dataResDir() const
+{
+    if (portableDataRes())
+        return join(exeDir, QStringLiteral("DataRes"));
+    return installedDataRes;
+}
+
+bool AppPaths::isWrittenBack(const QString& fileName)
+{
+    return fileName == QString::fromUtf8(kGeneralNamesFile);
+}
+
+QString AppPaths::dataFile(const QString& fileName) const
+{
+    if (isWrittenBack(fileName) && !userDataRes.isEmpty()) {
+        const QString user = join(userDataRes, fileName);
+        if (QFileInfo(user).isFile())
+            return user;
+    }
+    return join(dataResDir(), fileName);
+}
+
+} // namespace trell

@@ -1,0 +1,54 @@
+#pragma once
+// The program's settings (Trellmoor.ini, section "Config"): the game folder, the main window's
+// size, two list options, one officer-editor option and the placement of dialogs. Read once at
+// start; only the game folder is written back, at the moment the user chooses it.
+
+#include "settings/app_paths.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace trell {
+
+inline constexpr const char* kIniSection = "Config";
+
+struct TSecIni {
+    QString IniFile;  // full path of the settings file
+    QString GamePath; // game folder; ends with a separator once completed (AddPathSlash)
+    std::int32_t fWidth = 1123;
+    std::int32_t fHeight = 759;
+    bool bAutoDraw = true;            // "势力色绘制": draw the force colours in the lists
+    bool bShowGenRal = false;         // read, not used
+    bool bAutoBond = false;           // no key
+    bool bGenClear = false;           // initial state of the officer editor's clearing option
+    std::int32_t frmShowPosition = 6; // placement code of every window ("ShowPosition", never written)
+};
+
+// The settings file's path under the locations rule.
+QString GetIniName(const AppPaths& paths);
+
+struct IniOutcome {
+    bool ok = true;       // false: the file could not be read or written
+    bool created = false; // the file did not exist and was created with the defaults
+    QString error;        // reason when !ok
+};
+
+// Creates the file with the six default keys when it does not exist, then reads every key into
+// `ini` (missing keys keep their defaults). ini.IniFile becomes fileName. A file that cannot be
+// created or read leaves the defaults in place and is reported in the outcome.
+IniOutcome LoadSecIni(TSecIni& ini, const QString& fileName);
+
+// Path with a separator appended unless it already ends with one. The separator follows the
+// path's own style: a path written with backslashes only gets a backslash, any other a slash.
+QString AddPathSlash(const QString& path);
+
+// "指定游戏路径": GamePath := AddPathSlash(path), and the key "GamePath" of the file is written at
+// once (the rest of the file is kept as it is). An empty path changes nothing. The outcome
+// reports a failed write; GamePath is set in memory even then.
+IniOutcome saveGamePath(TSecIni& ini, const QString& path);
+
+// Start-up completion of the game folder: a stored path that is not blank gets its separator.
+void completeGamePath(TSecIni& ini);
+
+} // namespace trell

@@ -1,0 +1,107 @@
+#include "text/list_cells.h"
+
+#include <cmath>
+
+namespace trell::cells {
+
+QString rulerOf(const TextContext& c, int f)
+{
+    if (f < 0 || f >= kPowerCount)
+        return QString();
+    return officer(c, c.s.S13PowerArr[std::size_t(f)].Monarch);
+}
+
+QString forceRulerOrId(const TextContext& c, int f)
+{
+    if (f == kNoneByte || f < 0 || f >= kPowerCount)
+        return QString();
+    QString name = rulerOf(c, f);
+    return name.isEmpty() ? QString::number(f) : name;
+}
+
+QString holdPower(const TextContext& c, int f)
+{
+    if (f == kNoneByte)
+        return QString();
+    if (f < 0 || f >= kPowerCount)
+        return QString::number(f);
+    QString name = rulerOf(c, f);
+    return name.isEmpty() ? QString::number(f) : name;
+}
+
+namespace {
+
+bool validCorps(int corps)
+{
+    return corps >= 0 && corps < kCorpsCount;
+}
+
+} // namespace
+
+QString corpsForce(const TextContext& c, int corps)
+{
+    if (!validCorps(corps))
+        return QString();
+    const int f = c.s.S13CorpsArr[std::size_t(corps)].PowerID;
+    if (f == kNoneByte || f >= kPowerCount)
+        return QString();
+    return rulerOf(c, f);
+}
+
+QString corpsGovernor(const TextContext& c, int corps)
+{
+    if (!validCorps(corps))
+        return QString();
+    QString name = officer(c, c.s.S13CorpsArr[std::size_t(corps)].Governor);
+    return name.isEmpty() ? QString::number(corps) : name;
+}
+
+QString position(TWarXY p)
+{
+    if (p.x == kNoneByte || p.y == kNoneByte)
+        return QString();
+    return QStringLiteral("X:%1,Y:%2(%3)").arg(p.x).arg(p.y).arg(p.x + 256 * p.y);
+}
+
+QString otherPair(TWarXY p)
+{
+    if (p.Other1 == kNoneByte || p.Other2 == kNoneByte)
+        return QString();
+    return QString::number(p.Other1) + QLatin1Char(',') + QString::number(p.Other2);
+}
+
+QString hexDump(const Byte* bytes, int n)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    QString out(n * 3, Qt::Uninitialized);
+    QChar* d = out.data();
+    for (int k = 0; k < n; ++k) {
+        const Byte b = bytes[k];
+        *d++ = QLatin1Char(digits[b >> 4]);
+        *d++ = QLatin1Char(digits[b & 15]);
+        *d++ = QLatin1Char(' ');
+    }
+    return out;
+}
+
+QString tacticRange(Word v)
+{
+    if (v <= 999)
+        return QStringLiteral("0");
+    if (v == kNoneWord)
+        return QString();
+    // (v − 1000) / 250 rounded to the nearest integer, halves to the even neighbour, plus 1.
+    const int d = v - 1000;
+    int q = d / 250;
+    const int rem = d % 250;
+    if (rem * 2 > 250 || (rem * 2 == 250 && (q & 1)))
+        ++q;
+    return QString::number(q + 1);
+}
+
+ColumnDesc idColumn()
+{
+    return ColumnDesc{QStringLiteral("编号"), true, [](const TextContext&, int i) { return QString::number(i); }};
+}
+
+} // namespace trell::cells

@@ -1,0 +1,113 @@
+#include "text/list_desc.h"
+
+#include "text/list_defs.h"
+
+namespace trell {
+
+namespace lists {
+
+ListDesc makeList(const char* name, int tag, const char* tab, const char* parentTab, ListKind kind, ListDraw draw,
+                  bool multiSelect, std::function<int(TKT_SecMode)> rowCount)
+{
+    ListDesc d;
+    d.name = QString::fromLatin1(name);
+    d.tag = tag;
+    d.tab = QString::fromUtf8(tab);
+    d.parentTab = parentTab ? QString::fromUtf8(parentTab) : QString();
+    d.kind = kind;
+    d.multiSelect = multiSelect;
+    d.sortable = kind == ListKind::Filled;
+    d.draw = draw;
+    d.rowCount = std::move(rowCount);
+    d.columns.push_back(cells::idColumn());
+    return d;
+}
+
+std::function<int(TKT_SecMode)> rows(int shared, int independent)
+{
+    return [shared, independent](TKT_SecMode mode) {
+        switch (mode) {
+        case stSharePK: return shared;
+        case stSecPK: return independent;
+        default: return 0;
+        }
+    };
+}
+
+} // namespace lists
+
+const std::vector<ListDesc>& listDescs()
+{
+    static const std::vector<ListDesc> all = [] {
+        using namespace lists;
+        return std::vector<ListDesc>{
+            globalInfoList(), powerList(),     corpsList(),    cityList(),     passList(),       cityTechList(),
+            warSceneList(),   powColorList(),  genRecomList(), prestigeList(), tacticalList(),   monarchCmdList(),
+            armList(),        tribeTypeList(), tribeList(),    itemsList(),    tacticList(),     generalList(),
+            bondList(),       ministerList(),  cgSetsList(),   itemsPKIList(), generalPKIList(),
+        };
+    }();
+    return all;
+}
+
+const ListDesc* findList(const QString& name)
+{
+    for (const ListDesc& d : listDescs()) {
+        if (d.name == name)
+            return &d;
+    }
+    return nullptr;
+}
+
+const ListDesc* findListByTag(int tag)
+{
+    for (const ListDesc& d : listDescs()) {
+        if (d.tag == tag)
+            return &d;
+    }
+    return nullptr;
+}
+
+namespace {
+
+// A cell as the clipboard receives it: line breaks become tabs, the cell ends with a tab.
+void appendCell(QString& out, const QString& text)
+{
+    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
+        QString t = text;
+        t.replace(QLatin1String("\r\n"), QLatin1String("\t"));
+        t.replace(QLatin1Char('\r'), QLatin1Char('\t'));
+        t.replace(QLatin1Char('\n'), QLatin1Char('\t'));
+        out += t;
+    } else {
+        out += text;
+    }
+    out += QLatin1Char('\t');
+}
+
+} // namespace
+
+QString copyRowsText(const ListDesc& list, const TextContext& ctx, std::span<const int> records)
+{
+    QString out;
+    for (const ColumnDesc& col : list.columns)
+        appendCell(out, col.caption);
+    out += QLatin1String("\r\n");
+    for (int id : records) {
+        for (const ColumnDesc& col : list.columns)
+            appendCell(out, col.text(ctx, id));
+        out += QLatin1String("\r\n");
+    }
+    return out;
+}
+
+QString dumpListText(const ListDesc& list, const TextContext& ctx, TKT_SecMode mode)
+{
+    const int n = list.rowCount ? list.rowCount(mode) : 0;
+    std::vector<int> ids(std::size_t(std::max(n, 0)));
+    for (int i = 0; i < n; ++i)
+        ids[std::size_t(i)] = i;
+    return copyRowsText(list, ctx, ids);
+}
+
+} // namespace trell

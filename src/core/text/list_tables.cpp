@@ -1,0 +1,207 @@
+// The lists of the outer tabs except the officers: troop types, tribe effects, tribes, items,
+// tactics, bonds, minister traits, portrait sets and the item states of independent scenarios.
+
+#include "text/list_defs.h"
+
+namespace trell::lists {
+
+using namespace cells;
+
+ListDesc armList()
+{
+    ListDesc d =
+        makeList("lvArm", 1, "兵种信息", nullptr, ListKind::Filled, ListDraw::SelectedRows, true, rows(kArmCount, 0));
+    using R = TS13Arm;
+    auto col = [&d](const char* caption, auto f, bool numeric = false) {
+        addColumn(d, &Scenario::S13ArmArr, caption, numeric, f);
+    };
+    col("名称", TRELL_CELL(nameFrom(c, nlArm, i)));
+    col("分类", TRELL_CELL(table(r.aType, codes::TroopKind)));
+    col("攻击", TRELL_CELL(dec(r.Att)), true);
+    col("破坏", TRELL_CELL(dec(r.Des)), true);
+    col("防御", TRELL_CELL(dec(r.Def)), true);
+    col("机动", TRELL_CELL(dec(r.Sup)), true);
+    col("射程", TRELL_CELL(dec(r.Range)), true);
+    col("费用", TRELL_CELL(dec(r.Expe)), true);
+    col("耐久", TRELL_CELL(dec(r.Dura)), true);
+    col("特殊效果", TRELL_CELL(table(r.SpEff, codes::TroopSpecial)));
+    col("必要技术", TRELL_CELL(nameFrom(c, nlCityTech, r.Tech)));
+    col("必要熟练", TRELL_CELL(dec(r.Upper)));
+    col("部落从属", TRELL_CELL(yesNo(r.Subord)));
+    col("lp1B", TRELL_CELL(dec(r.lp1B)), true);
+    col("lp5", TRELL_CELL(dec(r.lp5)), true);
+    col("lp6", TRELL_CELL(dec(r.lp6)), true);
+    col("lp7", TRELL_CELL(dec(r.lp7)), true);
+    col("lp8", TRELL_CELL(dec(r.lp8)), true);
+    col("lp10", TRELL_CELL(dec(r.lp10)), true);
+    col("lp12", TRELL_CELL(dec(r.lp12)), true);
+    col("lp14", TRELL_CELL(dec(r.lp14)), true);
+    return d;
+}
+
+ListDesc tribeTypeList()
+{
+    ListDesc d = makeList("lvTribeType", 2, "部落效果", nullptr, ListKind::OwnerData, ListDraw::SelectedRows, true,
+                          rows(kTribeTypeCount, 0));
+    using R = TS13TribeType;
+    auto col = [&d](const char* caption, auto f) { addColumn(d, &Scenario::S13TribeTypeArr, caption, false, f); };
+    col("名称", TRELL_CELL(lineOf(c.names[nlTribeEffect], i)));
+    col("说明", TRELL_CELL(lineOf(c.names[nlTribeType], i)));
+    col("lp5", TRELL_CELL(dec(r.lp5)));
+    col("lp6", TRELL_CELL(dec(r.lp6)));
+    col("lp8", TRELL_CELL(dec(r.lp8)));
+    col("lpC", TRELL_CELL(dec(r.lpC)));
+    col("lp10", TRELL_CELL(nameFrom(c, nlArm, r.lp10)));
+    return d;
+}
+
+ListDesc tribeList()
+{
+    ListDesc d = makeList("lvTribe", 3, "部落", nullptr, ListKind::OwnerData, ListDraw::SelectedRows, true,
+                          rows(kTribeCount, kTribeCount));
+    using R = TS13Tribe;
+    auto col = [&d](const char* caption, auto f) { addColumn(d, &Scenario::S13TribeArr, caption, false, f); };
+    col("名称", TRELL_CELL(lineOf(c.names[nlTribeName], i)));
+    col("lp6", TRELL_CELL(nameFrom(c, nlTribeType, r.lp6)));
+    col("lp8", TRELL_CELL(decOrBlank(r.lp8)));
+    col("邻近都市", TRELL_CELL(city(c, r.LCity[0])));
+    col("邻近都市", TRELL_CELL(city(c, r.LCity[1])));
+    col("邻近都市", TRELL_CELL(city(c, r.LCity[2])));
+    col("邻近都市", TRELL_CELL(city(c, r.LCity[3])));
+    col("lp12", TRELL_CELL(table(r.lp12, codes::YesNo)));
+    col("从属都市", TRELL_CELL(city(c, r.SuboCity)));
+    col("从属率", TRELL_CELL(dec(r.Subord[0])));
+    col("从属率", TRELL_CELL(dec(r.Subord[1])));
+    col("从属率", TRELL_CELL(dec(r.Subord[2])));
+    col("从属率", TRELL_CELL(dec(r.Subord[3])));
+    return d;
+}
+
+ListDesc itemsList()
+{
+    ListDesc d = makeList("lvItems", 4, "名品信息", nullptr, ListKind::Filled, ListDraw::SelectedRows, true,
+                          rows(kItemsCount, 0));
+    using R = TS13Items;
+    auto col = [&d](const char* caption, auto f, bool numeric = false) {
+        addColumn(d, &Scenario::S13ItemsArr, caption, numeric, f);
+    };
+    col("名品", TRELL_CELL(lineOr(c.names[nlItems], i, QStringLiteral("名品"))));
+    col("种类", TRELL_CELL(table(r.aType, codes::ItemKind)));
+    col("分类", TRELL_CELL(decOrBlank(r.aClass)), true);
+    col("效果", TRELL_CELL(table(r.Effect, codes::ItemEffect)));
+    col("上升值", TRELL_CELL(dec(r.AdvValue)), true);
+    col("特技", TRELL_CELL(table(r.SpEff, codes::Specialty)));
+    col("效果", TRELL_CELL(dec(r.SEffectV)));
+    col("价值", TRELL_CELL(dec(r.Price)), true);
+    col("价格", TRELL_CELL(dec(r.Money)), true);
+    col("发现", TRELL_CELL(yesNo(r.bFind)));
+    col("购买", TRELL_CELL(yesNo(r.bBuy)));
+    col("奖赏", TRELL_CELL(yesNo(r.bReward)));
+    col("CG", TRELL_CELL(decOrBlank(r.CG)), true);
+    col("持有势力", TRELL_CELL(holdPower(c, r.HoldPower)));
+    col("持有武将", TRELL_CELL(officer(c, r.HoldGeneral)));
+    col("原持有武将", TRELL_CELL(officer(c, r.OldHoldGeneral)));
+    col("所在", TRELL_CELL(city(c, r.LocalCity)));
+    col("状态", TRELL_CELL(table(r.ItemState, codes::ItemState)));
+    col("武器模组lp7", TRELL_CELL(table(r.lp7, codes::WeaponModel)));
+    col("名马模组lp8", TRELL_CELL(table(r.lp8, codes::HorseModel)));
+    return d;
+}
+
+ListDesc tacticList()
+{
+    ListDesc d = makeList("lvTactic", 5, "战法信息", nullptr, ListKind::Filled, ListDraw::SelectedRows, true,
+                          rows(kTacticCount, 0));
+    using R = TS13Tactic;
+    // Every column but the name sorts as a number.
+    auto col = [&d](const char* caption, auto f) { addColumn(d, &Scenario::S13TacticArr, caption, true, f); };
+    addColumn(d, &Scenario::S13TacticArr, "名称", false,
+              TRELL_CELL(lineOr(c.names[nlTactic], i, QStringLiteral("战法"))));
+    col("指挥", TRELL_CELL(r.Tech == kNoneByte ? QString() : QString::number(r.Tech / 10)));
+    col("效果时间", TRELL_CELL(r.DurTime == kNoneWord ? QString() : QString::number(r.DurTime / 40)));
+    col("lpA", TRELL_CELL(dec(r.lpA)));
+    col("lpC", TRELL_CELL(dec(r.lpC)));
+    col("lpD", TRELL_CELL(dec(r.lpD)));
+    col("lpE", TRELL_CELL(dec(r.lpE)));
+    col("效果范围", TRELL_CELL(tacticRange(r.ResultRange)));
+    col("目标范围", TRELL_CELL(tacticRange(r.GoalRange)));
+    col("lp14", TRELL_CELL(dec(r.lp14)));
+    col("lp15", TRELL_CELL(dec(r.lp15)));
+    col("攻击", TRELL_CELL(dec(r.lp16)));
+    col("破坏", TRELL_CELL(dec(r.lp17)));
+    col("防御", TRELL_CELL(dec(r.Def)));
+    col("机动", TRELL_CELL(dec(r.Sup)));
+    col("射程", TRELL_CELL(dec(r.Range)));
+    col("lp1B", TRELL_CELL(dec(r.lp1B)));
+    col("兵力", TRELL_CELL(dec(r.Troop)));
+    col("士气", TRELL_CELL(dec(r.Morale)));
+    // lp1E … lp42: one byte per offset 22 to 58, each named by its offset plus 8 in hexadecimal.
+    static_assert(offsetof(R, lp1E) == 22 && offsetof(R, lp42) == 58);
+    static const std::array<QByteArray, 37> byteNames = [] {
+        std::array<QByteArray, 37> n;
+        for (int k = 0; k < 37; ++k)
+            n[std::size_t(k)] = "lp" + QByteArray::number(22 + k + 8, 16).toUpper();
+        return n;
+    }();
+    for (int k = 0; k < 37; ++k) {
+        const int offset = 22 + k;
+        addColumn(d, &Scenario::S13TacticArr, byteNames[std::size_t(k)].constData(), true,
+                  [offset](const TextContext&, const R& r, int) {
+                      return QString::number(reinterpret_cast<const Byte*>(&r)[offset]);
+                  });
+    }
+    col("lp44", TRELL_CELL(dec(r.lp44)));
+    col("lp46", TRELL_CELL(dec(r.lp46)));
+    return d;
+}
+
+ListDesc bondList()
+{
+    ListDesc d = makeList("lvBond", 7, "绊信息", nullptr, ListKind::OwnerData, ListDraw::SelectedRows, true,
+                          rows(kBondCount, 0));
+    using R = TS13Bond;
+    auto col = [&d](const char* caption, auto f) { addColumn(d, &Scenario::S13BondArr, caption, false, f); };
+    col("名称", TRELL_CELL(lineOr(c.names[nlBond], i, QStringLiteral("绊名称"))));
+    col("lp5", TRELL_CELL(decOrBlank(r.lp5)));
+    col("lp6", TRELL_CELL(decOrBlank(r.lp6)));
+    return d;
+}
+
+ListDesc ministerList()
+{
+    ListDesc d = makeList("lvMinister", 12, "重臣特性", nullptr, ListKind::OwnerData, ListDraw::SelectedRows, true,
+                          rows(kMinisterCount, 0));
+    using R = TS13Minister;
+    auto col = [&d](const char* caption, auto f) { addColumn(d, &Scenario::S13MinisterArr, caption, false, f); };
+    col("名称", TRELL_CELL(lineOr(c.names[nlMinister], i, QStringLiteral("重臣名称"))));
+    col("种类", TRELL_CELL(table(r.aType, codes::MinisterKind)));
+    return d;
+}
+
+ListDesc cgSetsList()
+{
+    ListDesc d = makeList("lvCGSets", 50, "头像集合", nullptr, ListKind::OwnerData, ListDraw::SelectedRows, true,
+                          rows(kCGSetsCount, 0));
+    using R = TS13CGSets;
+    auto col = [&d](const char* caption, auto f) { addColumn(d, &Scenario::S13CGSetsArr, caption, false, f); };
+    col("战斗容貌", TRELL_CELL(decOrBlank(r.WarCG)));
+    col("内政容貌", TRELL_CELL(decOrBlank(r.InteriorCG)));
+    return d;
+}
+
+ListDesc itemsPKIList()
+{
+    ListDesc d = makeList("lvI_Items", 100, "名品信息", nullptr, ListKind::Filled, ListDraw::SelectedRows, true,
+                          rows(0, kItemsPKICount));
+    using R = TS13PKI_Items;
+    auto col = [&d](const char* caption, auto f) { addColumn(d, &Scenario::S13ItemsPKI_Arr, caption, false, f); };
+    col("名品", TRELL_CELL(lineOr(c.names[nlItems], i, QStringLiteral("名品"))));
+    col("持有势力", TRELL_CELL(holdPower(c, r.HoldPower)));
+    col("持有武将", TRELL_CELL(officer(c, r.HoldGeneral)));
+    col("原持有武将", TRELL_CELL(officer(c, r.OldHoldGeneral)));
+    col("所在", TRELL_CELL(city(c, r.LocalCity)));
+    col("状态", TRELL_CELL(table(r.ItemState, codes::ItemState)));
+    return d;
+}
+
+} // namespace trell::lists

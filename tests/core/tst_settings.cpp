@@ -1,0 +1,304 @@
+// The settings file (Trellmoor.ini) and where the program keeps its files.
+
+#include "settings/app_paths.h"
+#include "settings/ini_file.h"
+#include "settings/sec_ini.h"
+#include "util/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace trell;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// A folder nobody can create files in, not even an administrator: it lies under a regular file.
+QString impossibleDir(const QTemporaryDir& tmp)
+{
+    const QString file = tmp.filePath(QStringLiteral("plain-file"));
+    if (!QFile::exists(file))
+        writeAll(file, "x");
+    return file + QStringLiteral("/sub");
+}
+
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void missingIniIsCreatedWithSixKeys()
+    {
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath(QStringLiteral("Trellmoor.ini"));
+        TSecIni ini;
+        const IniOutcome out = LoadSecIni(ini, path);
+        QVERIFY(out.ok);
+        QVERIFY(out.created);
+        QCOMPARE(ini.IniFile, path);
+        const QStringList lines = splitLines(decodeText(readAll(path)).text);
+        QCOMPARE(lines, QStringList({"[Config]", "GamePath=", "Height=759", "Width=1123", "AutoDraw=1", "ShowGenRal=0",
+                                     "GenClear=0"}));
+        QVERIFY(readAll(path).contains("\r\n"));
+        QCOMPARE(ini.GamePath, QString());
+        QCOMPARE(ini.fWidth, 1123);
+        QCOMPARE(ini.fHeight, 759);
+        QCOMPARE(ini.bAutoDraw, true);
+        QCOMPARE(ini.bShowGenRal, false);
+        QCOMPARE(ini.bGenClear, false);
+        QCOMPARE(ini.frmShowPosition, 6);
+
+        // A second start reads the file and does not write it again.
+        const QByteArray before = readAll(path);
+        TSecIni again;
+        QVERIFY(!LoadSecIni(again, path).created);
+        QCOMPARE(readAll(path), before);
+    }
+
+    void readsKeys_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("gamePath");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("autoDraw");
+        QTest::addColumn<bool>("genClear");
+        QTest::addColumn<int>("showPosition");
+        QTest::newRow("booleans as any integer") << QByteArray("[Config]\r\nAutoDraw=0\r\nGenClear=2\r\nWidth=800\r\n")
+                                                 << QString() << 800 << false << true << 6;
+        QTest::newRow("names ignore case and blanks") << QByteArray("[config]\r\n  autodraw = 0 \r\nSHOWPOSITION=4\r\n")
+                                                      << QString() << 1123 << false << false << 4;
+        QTest::newRow("bad numbers keep the defaults")
+            << QByteArray("[Config]\nWidth=wide\nAutoDraw=yes\nShowPosition=99999999999\n") << QString() << 1123 << true
+            << false << 6;
+        QTest::newRow("hexadecimal as Windows reads it")
+            << QByteArray("[Config]\r\nWidth=$400\r\nShowPosition=0x7\r\n") << QString() << 1024 << true << false << 7;
+        QTest::newRow("backslash path verbatim")
+            << QByteArray("[Config]\r\nGamePath=C:\\Games\\Lorvane\\\r\n") << QStringLiteral("C:\\Games\\Lorvane\\")
+            << 1123 << true << false << 6;
+        QTest::newRow("quoted value, comment, other section")
+            << QByteArray("; mine\r\n[Other]\r\nGamePath=wrong\r\n[Config]\r\nGamePath=\"D:\\游戏\\\"\r\n")
+            << QStringLiteral("D:\\游戏\\") << 1123 << true << false << 6;
+        QTest::newRow("first of two keys")
+            << QByteArray("[Config]\nWidth=900\nWidth=700\n") << QString() << 900 << true << false << 6;
+        QTest::newRow("GBK file without byte-order mark")
+            << QByteArray("[Config]\r\nGamePath=D:\\\xD3\xCE\xCF\xB7\\\r\n") << QStringLiteral("D:\\游戏\\") << 1123
+            << true << false << 6;
+    }
+    void readsKeys()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath(QStringLiteral("Trellmoor.ini"));
+        writeAll(path, content);
+        TSecIni ini;
+        const IniOutcome out = LoadSecIni(ini, path);
+        QVERIFY(out.ok);
+        QVERIFY(!out.created);
+        QTEST(ini.GamePath, "gamePath");
+        QTEST(int(ini.fWidth), "width");
+        QTEST(ini.bAutoDraw, "autoDraw");
+        QTEST(ini.bGenClear, "genClear");
+        QTEST(int(ini.frmShowPosition), "showPosition");
+        QCOMPARE(readAll(path), content); // reading never writes
+    }
+
+    void addPathSlash_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("slash path") << "/games/lorvane"
+                                    << "/games/lorvane/";
+        QTest::newRow("slash path complete") << "/games/lorvane/"
+                                             << "/games/lorvane/";
+        QTest::newRow("backslash path") << "C:\\Games\\Lorvane"
+                                        << "C:\\Games\\Lorvane\\";
+        QTest::newRow("backslash path complete") << "C:\\Games\\"
+                                                 << "C:\\Games\\";
+        QTest::newRow("mixed") << "C:/Games\\Lorvane"
+                               << "C:/Games\\Lorvane/";
+        QTest::newRow("non-ASCII") << "/home/用户/游戏"
+                                   << "/home/用户/游戏/";
+    }
+    void addPathSlash()
+    {
+        QFETCH(QString, path);
+        QTEST(AddPathSlash(path), "expected");
+    }
+
+    void gamePathWithoutSeparatorIsCompletedInMemoryOnly()
+    {
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath(QStringLiteral("Trellmoor.ini"));
+        const QByteArray content("[Config]\r\nGamePath=/games/lorvane\r\n");
+        writeAll(path, content);
+        TSecIni ini;
+        LoadSecIni(ini, path);
+        QCOMPARE(ini.GamePath, QStringLiteral("/games/lorvane"));
+        completeGamePath(ini);
+        QCOMPARE(ini.GamePath, QStringLiteral("/games/lorvane/"));
+        QCOMPARE(readAll(path), content);
+
+        TSecIni blank;
+        blank.GamePath = QStringLiteral("   ");
+        completeGamePath(blank);
+        QCOMPARE(blank.GamePath, QStringLiteral("   "));
+    }
+
+    void chosenGamePathRoundTrips_data()
+    {
+        QTest::addColumn<QByteArray>("initial");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("stored");
+        const QByteArray base("; kept\r\n[Config]\r\nGamePath=\r\nHeight=600\r\nShowPosition=4\r\n[Mine]\r\nx=1\r\n");
+        QTest::newRow("backslashes") << base << QStringLiteral("C:\\Program Files\\Lorvane")
+                                     << QStringLiteral("C:\\Program Files\\Lorvane\\");
+        QTest::newRow("non-ASCII") << base << QStringLiteral("/home/用户/三国志")
+                                   << QStringLiteral("/home/用户/三国志/");
+        QTest::newRow("non-ASCII backslashes")
+            << base << QStringLiteral("D:\\游戏\\三国志\\") << QStringLiteral("D:\\游戏\\三国志\\");
+        QTest::newRow("no key yet") << QByteArray("[Config]\r\nWidth=900\r\n\r\n[Mine]\r\nx=1\r\n")
+                                    << QStringLiteral("/g") << QStringLiteral("/g/");
+        QTest::newRow("no section yet") << QByteArray("[Mine]\r\nx=1\r\n") << QStringLiteral("/g")
+                                        << QStringLiteral("/g/");
+    }
+    void chosenGamePathRoundTrips()
+    {
+        QFETCH(QByteArray, initial);
+        QFETCH(QString, chosen);
+        QFETCH(QString, stored);
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath(QStringLiteral("Trellmoor.ini"));
+        writeAll(path, initial);
+        TSecIni ini;
+        LoadSecIni(ini, path);
+        const IniOutcome out = saveGamePath(ini, chosen);
+        QVERIFY2(out.ok, qPrintable(out.error));
+        QCOMPARE(ini.GamePath, stored);
+
+        const QStringList lines = splitLines(decodeText(readAll(path)).text);
+        QVERIFY(lines.contains(QStringLiteral("GamePath=") + stored));
+        // Everything else of the file is kept.
+        const QStringList before = splitLines(decodeText(initial).text);
+        for (const QString& l : before) {
+            if (!l.startsWith(QLatin1String("GamePath=")))
+                QVERIFY2(lines.contains(l), qPrintable(l));
+        }
+        QCOMPARE(lines.count(QStringLiteral("x=1")), 1);
+
+        TSecIni again;
+        LoadSecIni(again, path);
+        QCOMPARE(again.GamePath, stored);
+        QCOMPARE(again.frmShowPosition, ini.frmShowPosition);
+        QCOMPARE(again.fHeight, ini.fHeight);
+    }
+
+    void gbkFileStaysGbk()
+    {
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath(QStringLiteral("Trellmoor.ini"));
+        writeAll(path, QByteArray("[Config]\r\nGamePath=D:\\\xD3\xCE\xCF\xB7\\\r\n"));
+        TSecIni ini;
+        LoadSecIni(ini, path);
+        QVERIFY(saveGamePath(ini, QStringLiteral("E:\\游戏\\")).ok);
+        const QByteArray bytes = readAll(path);
+        QVERIFY(bytes.contains("GamePath=E:\\\xD3\xCE\xCF\xB7\\\r\n"));
+        TSecIni again;
+        LoadSecIni(again, path);
+        QCOMPARE(again.GamePath, QStringLiteral("E:\\游戏\\"));
+    }
+
+    void cancelledChoiceChangesNothing()
+    {
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath(QStringLiteral("Trellmoor.ini"));
+        const QByteArray content("[Config]\r\nGamePath=/old/\r\n");
+        writeAll(path, content);
+        TSecIni ini;
+        LoadSecIni(ini, path);
+        QVERIFY(saveGamePath(ini, QString()).ok);
+        QCOMPARE(ini.GamePath, QStringLiteral("/old/"));
+        QCOMPARE(readAll(path), content);
+    }
+
+    void unwritableSettingsAreReported()
+    {
+        QTemporaryDir tmp;
+        const QString path = impossibleDir(tmp) + QStringLiteral("/Trellmoor.ini");
+        TSecIni ini;
+        const IniOutcome load = LoadSecIni(ini, path);
+        QVERIFY(!load.ok);
+        QVERIFY(!load.created);
+        QVERIFY(!load.error.isEmpty());
+        QCOMPARE(ini.fWidth, 1123);
+        QCOMPARE(ini.bAutoDraw, true);
+        const IniOutcome save = saveGamePath(ini, QStringLiteral("/g"));
+        QVERIFY(!save.ok);
+        QVERIFY(!save.error.isEmpty());
+    }
+
+    void iniLocation()
+    {
+        QTemporaryDir tmp;
+        AppPaths p;
+        p.exeDir = tmp.path();
+        p.configDir = tmp.filePath(QStringLiteral("config"));
+        QCOMPARE(GetIniName(p), QDir(tmp.path()).filePath(QStringLiteral("Trellmoor.ini")));
+        p.exeDir = impossibleDir(tmp);
+        QCOMPARE(GetIniName(p), QDir(p.configDir).filePath(QStringLiteral("Trellmoor.ini")));
+    }
+
+    void dataResLocation()
+    {
+        QTemporaryDir tmp;
+        AppPaths p;
+        p.exeDir = tmp.filePath(QStringLiteral("bin"));
+        p.installedDataRes = tmp.filePath(QStringLiteral("share/trellmoor/DataRes"));
+        p.userDataRes = tmp.filePath(QStringLiteral("user/DataRes"));
+        QVERIFY(QDir().mkpath(p.exeDir));
+        QVERIFY(QDir().mkpath(p.userDataRes));
+        const QString officers = QString::fromUtf8(kGeneralNamesFile);
+        const QString cities = QStringLiteral("城市.txt");
+
+        // Installed: the shared folder, with the user's copy of written-back files first.
+        QVERIFY(!p.portableDataRes());
+        QCOMPARE(p.dataResDir(), p.installedDataRes);
+        QCOMPARE(p.dataFile(officers), QDir(p.installedDataRes).filePath(officers));
+        writeAll(QDir(p.userDataRes).filePath(officers), "x");
+        writeAll(QDir(p.userDataRes).filePath(cities), "x");
+        QCOMPARE(p.dataFile(officers), QDir(p.userDataRes).filePath(officers));
+        QCOMPARE(p.dataFile(cities), QDir(p.installedDataRes).filePath(cities));
+
+        // Portable: DataRes beside the executable.
+        QVERIFY(QDir().mkpath(p.exeDir + QStringLiteral("/DataRes")));
+        QVERIFY(p.portableDataRes());
+        QCOMPARE(p.dataResDir(), QDir(p.exeDir).filePath(QStringLiteral("DataRes")));
+        QCOMPARE(p.dataFile(cities), QDir(p.dataResDir()).filePath(cities));
+    }
+
+    void detectFindsRealFolders()
+    {
+        const AppPaths p = AppPaths::detect();
+        QCOMPARE(p.exeDir, QCoreApplication::applicationDirPath());
+        QVERIFY(!p.configDir.isEmpty());
+        QVERIFY(!p.installedDataRes.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"
