@@ -263,23 +263,22 @@ void FileCommands::mniSetPathClick()
                                                         QStringLiteral("请选择游戏路径"));
     if (path.isEmpty())
         return;
-    m_main.ini().GamePath = AddPathSlash(path);
-    QString error;
-    if (!saveGamePath(m_main.ini(), &error))
+    const IniOutcome o = saveGamePath(m_main.ini(), path);
+    if (!o.ok)
         m_main.prompter().inform(&m_main, Prompter::Warning, msg::titleError(),
-                                 QStringLiteral("游戏路径已设定，但无法写入设置文件：") + error);
+                                 QStringLiteral("游戏路径已设定，但无法写入设置文件：") + o.error);
 }
 
 void FileCommands::mniGenNameClick()
 {
-    QString written, error;
-    if (!saveGeneralNames(m_main.names(), m_main.paths(), &written, &error)) {
+    const SaveNamesOutcome o = saveGeneralNames(m_main.names(), m_main.paths());
+    if (!o.ok) {
         m_main.prompter().inform(&m_main, Prompter::Critical, msg::titleError(),
-                                 QStringLiteral("保存武将描述文本失败！\n") + error);
+                                 QStringLiteral("保存武将描述文本失败！\n") + o.error);
         return;
     }
     m_main.prompter().inform(&m_main, Prompter::Information, msg::titleInfo(),
-                             QStringLiteral("武将描述文本已保存到：") + QDir::toNativeSeparators(written));
+                             QStringLiteral("武将描述文本已保存到：") + QDir::toNativeSeparators(o.path));
 }
 
 void FileCommands::mniSearchClick()

@@ -57,16 +57,11 @@ TableListView::TableListView(TableListModel* model, ListSortProxy* proxy, QWidge
             m_proxy->columnClicked(col);
             const QList<int> sel = selectedRowsInOrder();
             if (!sel.isEmpty())
-                scrollTo(model()->index(sel.first(), 0));
+                scrollTo(this->model()->index(sel.first(), 0));
         });
     }
     auto countChanged = [this] { Q_EMIT selectionCountChanged(selectedCount()); };
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, countChanged);
-    connect(this->model(), &QAbstractItemModel::modelReset, this, [this] {
-        // A rebuilt selection model loses our connection; reconnect.
-        connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                [this] { Q_EMIT selectionCountChanged(selectedCount()); }, Qt::UniqueConnection);
-    });
 }
 
 const ListDesc& TableListView::desc() const

@@ -94,9 +94,9 @@ TfrmMain::TfrmMain(MainOptions options, QWidget* parent)
         m_prompter = m_ownPrompter.get();
     }
     // Settings are read when the window is created; the placement code applies to every window.
-    if (m_options.paths.iniFile.isEmpty())
+    if (m_options.paths.exeDir.isEmpty())
         m_options.paths = AppPaths::detect();
-    m_ini = LoadSecIni(m_options.paths.iniFile);
+    m_iniOutcome = LoadSecIni(m_ini, GetIniName(m_options.paths));
     setShowPosition(m_ini.frmShowPosition);
 
     m_lists = new MainLists(*m_scenario, m_names, this);
@@ -479,14 +479,18 @@ void TfrmMain::startUp()
 {
     // Game path: a configured folder always gets its trailing separator; without one, the demo
     // folder stands in for this run (it is never written to the settings file).
-    if (!m_ini.GamePath.trimmed().isEmpty()) {
-        m_ini.GamePath = AddPathSlash(m_ini.GamePath);
-    } else if (!m_options.demoFolder.isEmpty() && QFileInfo(m_options.demoFolder).isDir()) {
+    completeGamePath(m_ini);
+    if (m_ini.GamePath.trimmed().isEmpty() && !m_options.demoFolder.isEmpty()
+        && QFileInfo(m_options.demoFolder).isDir()) {
         m_ini.GamePath = AddPathSlash(QDir(m_options.demoFolder).absolutePath());
-        m_options.paths.dataResDirs.prepend(QDir(m_options.demoFolder).absoluteFilePath(QStringLiteral("DataRes")));
         m_usingDemo = true;
     }
-    m_names = LoadInfoLst(m_options.paths);
+    // The demo folder brings the names of its own made-up scenarios.
+    const QString demoNames = QDir(m_options.demoFolder).absoluteFilePath(QStringLiteral("DataRes"));
+    const QStringList unreadable = m_usingDemo && QFileInfo(demoNames).isDir() ? LoadInfoLst(m_names, demoNames)
+                                                                               : LoadInfoLst(m_names, m_options.paths);
+    QString templateError;
+    LoadTacticTemplate(m_names, m_options.paths.dataFile(QString::fromUtf8(kTacticTemplateFile)), &templateError);
     resize(m_ini.fWidth, m_ini.fHeight);
     m_rzPgcMain->setCurrentIndex(0);
     m_rzpgcBase->setCurrentIndex(0);
@@ -496,7 +500,14 @@ void TfrmMain::startUp()
     SetShow(stSharePK);
 
     // What the command line asked for, after the window is up.
-    QTimer::singleShot(0, this, [this] {
+    QStringList problems = unreadable;
+    if (!m_iniOutcome.ok)
+        problems << m_iniOutcome.error;
+    if (!templateError.isEmpty())
+        problems << templateError;
+    QTimer::singleShot(0, this, [this, problems] {
+        if (!problems.isEmpty())
+            m_prompter->inform(this, Prompter::Warning, QStringLiteral("提示信息"), problems.join(QLatin1Char('\n')));
         if (!m_options.openAtStart.isEmpty())
             m_files->openFile(m_options.openAtStart);
         else if (m_options.scenarioAtStart != -2)

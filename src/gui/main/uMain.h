@@ -31,7 +31,7 @@ class SwapPanel;
 class AffinityPanel;
 
 struct MainOptions {
-    AppPaths paths;              // settings file and DataRes folders
+    AppPaths paths;              // settings file and DataRes folders (empty exeDir: the real ones)
     Prompter* prompter = nullptr; // message boxes and file dialogs (null: the real ones)
     QString demoFolder;          // game folder to use (and open) when none is configured
     QString openAtStart;         // a scenario file given on the command line
@@ -111,6 +111,7 @@ private:
     std::unique_ptr<Scenario> m_scenario;
     RefLists m_names;
     TSecIni m_ini;
+    IniOutcome m_iniOutcome;
     std::unique_ptr<Prompter> m_ownPrompter;
     Prompter* m_prompter = nullptr;
     MainLists* m_lists = nullptr;
