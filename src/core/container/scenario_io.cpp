@@ -169,15 +169,22 @@ bool flushed(QFileDevice& f, QString& why)
     return false;
 }
 
-SecnOutcome saveArchive(Scenario& s)
+// The archive holds the shared scenario at entry −1 and the built-in independent scenarios at 0
+// to 10; any other pairing would write a blob where the game expects another kind.
+SecnOutcome checkArchiveTarget(const TKT_SecInfo& info)
 {
-    const TKT_SecInfo& info = s.SecInfo;
     const bool shared = info.S_ID == -1 && info.s_SecMode == stSharePK;
     const bool builtIn = info.S_ID >= 0 && info.S_ID <= 10 && info.s_SecMode == stSecPK;
     if (!shared && !builtIn)
         return failure(SecnError::Unsupported, QStringLiteral("archive scenario %1 cannot be saved as %2")
                                                    .arg(info.S_ID)
                                                    .arg(QString::fromUtf8(kSecModeNames[info.s_SecMode & 3])));
+    return saved();
+}
+
+SecnOutcome saveArchive(Scenario& s)
+{
+    const TKT_SecInfo& info = s.SecInfo;
     QString path0, path1;
     SecnOutcome r = resolveArchive(info.S_FileName, path0, path1);
     if (!r.ok())
@@ -424,6 +431,11 @@ SecnOutcome SaveSecn(Scenario& s)
     const TKT_FileType ft = s.SecInfo.S_FType;
     if (ft != ftData && ft != ftDLC && ft != ftSec)
         return failure(SecnError::Unsupported, QStringLiteral("sources of kind %1 are not written").arg(int(ft)));
+    if (ft == ftData) {
+        const SecnOutcome target = checkArchiveTarget(s.SecInfo);
+        if (!target.ok())
+            return target;
+    }
     const TKT_SecMode mode = s.mode();
     if (!StoreSecnTables(s, mode))
         return failure(SecnError::WrongMode, QStringLiteral("the tables cannot be stored: %1 bytes, mode %2")
