@@ -15,15 +15,15 @@ namespace trell {
 // `detail` carries the technical reason (zlib's message, the file error, the bad header value).
 enum class SecnError {
     None,
-    MissingFile,  // a file of the source does not exist
-    Io,           // open, read, seek or write failed
-    BadEntry,     // archive entry position/length outside DATA1.S13 or above the cap
-    UnknownKind,  // the stored data is neither packed nor a raw blob of the mode
-    Unpack,       // the packed container is damaged (see dumpPath)
-    WrongMode,    // a raw blob of another mode, or shorter than the mode's size
-    TooLarge,     // a whole-file read above the mode's size + 64 KiB
-    NotOpen,      // nothing to save or export
-    Unsupported,  // a source kind or mode that cannot be written back
+    MissingFile, // a file of the source does not exist
+    Io,          // open, read, seek or write failed
+    BadEntry,    // archive entry position/length outside DATA1.S13 or above the cap
+    UnknownKind, // the stored data is neither packed nor a raw blob of the mode
+    Unpack,      // the packed container is damaged (see dumpPath)
+    WrongMode,   // a raw blob of another mode, or shorter than the mode's size
+    TooLarge,    // a whole-file read above the mode's size + 64 KiB
+    NotOpen,     // nothing to save or export
+    Unsupported, // a source kind or mode that cannot be written back
 };
 
 struct SecnOutcome {
@@ -40,10 +40,10 @@ std::int64_t SecnEntryPos(int id); // 0 to 10 → 30144 + 32·id; −1 → 30112
 extern const char* const SecnBaseNames[11];
 extern const char* const SecnDLCNames[9];
 extern const char* const SecnDLCFiles[9];
-QString secnName(int id);      // name of a scenario id, empty for unknown ids
-bool isArchiveId(int id);      // −1 and 0 to 10
-bool isDlcId(int id);          // 30 to 35, 100 to 102
-QString secnDlcFile(int id);   // "D00161.bin" …, empty for other ids
+QString secnName(int id);    // name of a scenario id, empty for unknown ids
+bool isArchiveId(int id);    // −1 and 0 to 10
+bool isDlcId(int id);        // 30 to 35, 100 to 102
+QString secnDlcFile(int id); // "D00161.bin" …, empty for other ids
 
 // Game folder helpers. Files are found case-insensitively, component by component.
 QString archiveFile(const QString& gamePath, const QString& name); // pk/DATA0.S13 or pk/DATA1.S13, resolved
@@ -58,6 +58,13 @@ SecnOutcome OpenSecn(Scenario& s, const QString& fileName, int id, const QString
 // "打开剧本文件": classifies a stand-alone file and loads it as PK shared or PK independent scenario.
 // The name of an independent scenario comes from the SecID of its global info record.
 SecnOutcome openSecFile(Scenario& s, const QString& path);
+
+// Reads a whole stand-alone scenario file into `blob` after classifying it by its first bytes:
+// a PK shared or PK independent blob, and a base-game blob when `allowBaseGame` (import sources).
+// Refused before anything is read: other kinds (UnknownKind), files shorter than the mode's size
+// (WrongMode) and files longer than the mode's size + 64 KiB (TooLarge). `blob` and `mode` change
+// only on success.
+SecnOutcome readSecFile(const QString& path, QByteArray& blob, TKT_SecMode& mode, bool allowBaseGame = false);
 
 // Stores the tables into the blob and writes it back to its source (archive, DLC, file).
 SecnOutcome SaveSecn(Scenario& s);

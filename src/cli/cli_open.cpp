@@ -1,0 +1,72 @@
+#include "cli_open.h"
+
+#include "util/game_path.h"
+
+#include <QFileInfo>
+
+namespace trell::cli {
+
+QString outcomeText(const SecnOutcome& r)
+{
+    QString what;
+    switch (r.error) {
+    case SecnError::None: what = QStringLiteral("ok"); break;
+    case SecnError::MissingFile: what = QStringLiteral("file missing"); break;
+    case SecnError::Io: what = QStringLiteral("file error"); break;
+    case SecnError::BadEntry: what = QStringLiteral("bad archive entry or header"); break;
+    case SecnError::UnknownKind: what = QStringLiteral("not a scenario"); break;
+    case SecnError::Unpack: what = QStringLiteral("unpacking failed"); break;
+    case SecnError::WrongMode: what = QStringLiteral("wrong scenario format"); break;
+    case SecnError::TooLarge: what = QStringLiteral("file too large"); break;
+    case SecnError::NotOpen: what = QStringLiteral("nothing open"); break;
+    case SecnError::Unsupported: what = QStringLiteral("not supported"); break;
+    }
+    return r.detail.isEmpty() ? what : what + QStringLiteral(": ") + r.detail;
+}
+
+int openFromArgs(const Args& a, OpenedScenario& out)
+{
+    if (!a.error().isEmpty())
+        return usageError(a.error());
+    if (a.positional().size() != 1)
+        return usageError(QStringLiteral("expected one PATH"));
+    out.path = a.positional().first();
+    out.scenario = std::make_unique<Scenario>();
+    const QFileInfo fi(out.path);
+    if (!fi.exists())
+        return fail(QStringLiteral("%1 does not exist").arg(out.path));
+
+    if (!fi.isDir()) {
+        if (a.has(QStringLiteral("--scenario")))
+            return usageError(QStringLiteral("--scenario applies to a game folder, not to a scenario file"));
+        out.sourceFile = out.path;
+        const SecnOutcome r = openSecFile(*out.scenario, out.path);
+        return r.ok() ? 0 : fail(QStringLiteral("cannot open %1: %2").arg(out.path, outcomeText(r)));
+    }
+
+    if (!a.has(QStringLiteral("--scenario")))
+        return usageError(QStringLiteral("a game folder needs --scenario ID (-1, 0-10, 30-35, 100-102)"));
+    bool ok = false;
+    out.id = a.value(QStringLiteral("--scenario")).toInt(&ok);
+    if (!ok || (!isArchiveId(out.id) && !isDlcId(out.id)))
+        return usageError(QStringLiteral("no scenario with id %1 (-1, 0-10, 30-35, 100-102)")
+                              .arg(a.value(QStringLiteral("--scenario"))));
+    const QString game = normaliseGamePath(out.path);
+    SecnOutcome r;
+    if (isArchiveId(out.id)) {
+        out.archive = true;
+        out.sourceFile = archiveFile(game, QStringLiteral("DATA1.S13"));
+        QString why;
+        if (archiveExists(game) &&
+            !ReadDataEntry(archiveFile(game, QStringLiteral("DATA0.S13")), SecnEntryPos(out.id), out.entry, &why))
+            return fail(why);
+        r = OpenSecn(*out.scenario, game, out.id);
+    } else {
+        out.sourceFile = dlcPath(game, out.id);
+        r = OpenSecn(*out.scenario, out.sourceFile, out.id);
+    }
+    return r.ok() ? 0
+                  : fail(QStringLiteral("cannot open scenario %1 of %2: %3").arg(out.id).arg(out.path, outcomeText(r)));
+}
+
+} // namespace trell::cli

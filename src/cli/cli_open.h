@@ -1,0 +1,29 @@
+#pragma once
+// Opening the scenario named on the command line, shared by the scenario commands: PATH is a game
+// folder (then --scenario ID picks the archive or DLC scenario) or a stand-alone scenario file.
+
+#include "cli.h"
+#include "container/archive.h"
+#include "model/scenario.h"
+
+#include <memory>
+
+namespace trell::cli {
+
+struct OpenedScenario {
+    std::unique_ptr<Scenario> scenario;
+    QString path;       // PATH as given
+    QString sourceFile; // the file the data came from (DATA1.S13, the DLC file, the .s13 file)
+    int id = 0;         // the scenario id (0 for stand-alone files)
+    bool archive = false;
+    TKT_DataEntry entry{}; // archive scenarios: the directory entry as read before the open
+};
+
+// Parses PATH and --scenario from `a` and opens the scenario as the editor does. Returns 0 when it
+// is open; otherwise the exit code (1 failure, 2 bad usage) after the message has been printed.
+int openFromArgs(const Args& a, OpenedScenario& out);
+
+// One line for a failed open or save: the reason and the technical detail.
+QString outcomeText(const SecnOutcome& r);
+
+} // namespace trell::cli

@@ -1,0 +1,475 @@
+#include "container/scenario_io.h"
+
+#include "container/archive.h"
+#include "container/sec_file_kind.h"
+#include "container/table_directory.h"
+#include "container/zp_stream.h"
+#include "util/file_io.h"
+#include "util/game_path.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstring>
+
+namespace trell {
+
+const char* const SecnBaseNames[11] = {"黄巾之乱", "反董卓联合", "群雄割据",   "官渡之战", "三顾茅芦", "平定益州",
+                                       "英雄集结", "小霸王奋起", "华容道之变", "潼关之战", "出师表"};
+const char* const SecnDLCNames[9] = {"DLC英雄十三杰", "DLC吕布讨伐战", "DLC赤壁之战", "DLC武圣包围战", "DLC魔王复返",
+                                     "DLC汉室三分战", "DLC四夷六国",   "DLC五路侵攻", "DLC姜维北伐"};
+const char* const SecnDLCFiles[9] = {"D00161.bin", "D00162.bin", "D00163.bin", "D00164.bin", "D00165.bin",
+                                     "D00166.bin", "D01805.bin", "D01806.bin", "D01807.bin"};
+
+namespace {
+
+const char* const kShareName = "共享剧本";
+const char* const kSecName = "独立剧本";
+
+// Where a DLC id sits in SecnDLCNames / SecnDLCFiles, or −1.
+int dlcIndex(int id)
+{
+    if (id >= 30 && id <= 35)
+        return id - 30;
+    if (id >= 100 && id <= 102)
+        return id - 100 + 6;
+    return -1;
+}
+
+SecnOutcome failure(SecnError e, const QString& detail)
+{
+    SecnOutcome r;
+    r.result = -1;
+    r.error = e;
+    r.detail = detail;
+    return r;
+}
+
+SecnOutcome loaded()
+{
+    SecnOutcome r;
+    r.result = 1;
+    return r;
+}
+
+SecnOutcome saved()
+{
+    SecnOutcome r;
+    r.result = 0;
+    return r;
+}
+
+// The commit of an open: only reached once the blob has been fetched, unpacked and checked to be
+// a blob of `mode`, so the table load cannot decline and nothing can fail half-way.
+void commitOpen(Scenario& s, QByteArray&& blob, TKT_SecMode mode, const TKT_SecInfo& info)
+{
+    s.msSecData = std::move(blob);
+    LoadSecnTables(s, mode);
+    s.SecInfo = info;
+    s.SecInfo.s_SecMode = mode;
+}
+
+SecnOutcome resolveArchive(const QString& gamePath, QString& data0, QString& data1)
+{
+    const ResolvedPath r0 = resolveGameFile(gamePath, QStringLiteral("pk/DATA0.S13"));
+    if (!r0.found)
+        return failure(SecnError::MissingFile, r0.detail);
+    const ResolvedPath r1 = resolveGameFile(gamePath, QStringLiteral("pk/DATA1.S13"));
+    if (!r1.found)
+        return failure(SecnError::MissingFile, r1.detail);
+    data0 = r0.path;
+    data1 = r1.path;
+    return saved();
+}
+
+SecnOutcome openArchive(Scenario& s, const QString& gamePath, int id, const QString& name)
+{
+    const TKT_SecMode mode = id == -1 ? stSharePK : stSecPK;
+    QString data0, data1;
+    SecnOutcome r = resolveArchive(gamePath, data0, data1);
+    if (!r.ok())
+        return r;
+    TKT_DataEntry entry;
+    QString why;
+    if (!ReadDataEntry(data0, SecnEntryPos(id), entry, &why))
+        return failure(SecnError::BadEntry, why);
+    QByteArray blob;
+    r = ReadDataSecn(blob, data1, mode, entry.Len, entry.Pos);
+    if (!r.ok())
+        return r;
+    TKT_SecInfo info;
+    SetSecInfo(info, gamePath, id, name.isEmpty() ? secnName(id) : name, entry.Pos, std::uint32_t(blob.size()), ftData);
+    commitOpen(s, std::move(blob), mode, info);
+    return loaded();
+}
+
+SecnOutcome openDlc(Scenario& s, const QString& fileName, int id, const QString& name)
+{
+    QFile f(fileName);
+    if (!QFileInfo(fileName).isFile())
+        return failure(SecnError::MissingFile, QStringLiteral("%1 does not exist").arg(fileName));
+    if (!f.open(QIODevice::ReadOnly))
+        return failure(SecnError::Io, QStringLiteral("cannot open %1: %2").arg(fileName, f.errorString()));
+    const qint64 size = f.size();
+    QString why;
+    QByteArray head;
+    if (!readUpTo(f, 0, 16, head, &why))
+        return failure(SecnError::Io, why);
+    if (GetSecFileKind(head) != skPacked)
+        return failure(SecnError::UnknownKind, QStringLiteral("not a DLC scenario: the file begins %1, not 7A 70 31")
+                                                   .arg(BytesToHex(head, 15, QStringLiteral(" ")).trimmed()));
+    TKT_PackHeader h;
+    if (!readPackHeader(head, 0, h))
+        return failure(SecnError::UnknownKind, QStringLiteral("the DLC header is cut off (%1 bytes)").arg(size));
+
+    QByteArray at2048;
+    if (!readUpTo(f, kZpChunkStart, 32, at2048, &why))
+        return failure(SecnError::Io, why);
+    QByteArray blob;
+    const bool looksRaw =
+        at2048.size() == 32 && (peekU32(at2048, 8) == kBlobMark8 || peekU32(at2048, 16) == kBlobMark16);
+    if (looksRaw) {
+        // Saved by this program: the raw blob follows the header at 2048.
+        if (GetSecFileKind(at2048) != skSecPK)
+            return failure(SecnError::WrongMode,
+                           QStringLiteral("raw data at 2048 is not a PK independent scenario (begins %1)")
+                               .arg(BytesToHex(at2048, 19, QStringLiteral(" ")).trimmed()));
+        const qint64 total = h.TotalSize;
+        if (total < qint64(SecnSizes[stSecPK]) || total > size - kZpChunkStart)
+            return failure(SecnError::BadEntry, QStringLiteral("total size %1 in the header is outside %2 to %3")
+                                                    .arg(total)
+                                                    .arg(SecnSizes[stSecPK])
+                                                    .arg(size - kZpChunkStart));
+        if (!readExact(f, kZpChunkStart, total, blob, &why))
+            return failure(SecnError::Io, why);
+    } else {
+        if (size > qint64(kMaxStoredLen))
+            return failure(
+                SecnError::TooLarge,
+                QStringLiteral("%1 bytes, a packed DLC scenario is at most %2").arg(size).arg(kMaxStoredLen));
+        QByteArray packed;
+        if (!readExact(f, 0, size, packed, &why))
+            return failure(SecnError::Io, why);
+        if (!UnpackZpStream(packed, 0, blob, &why))
+            return failure(SecnError::Unpack, why);
+    }
+    if (!checkBlobForMode(blob, stSecPK, &why))
+        return failure(SecnError::WrongMode, why);
+    TKT_SecInfo info;
+    SetSecInfo(info, fileName, id, name.isEmpty() ? secnName(id) : name, 0, std::uint32_t(blob.size()), ftDLC);
+    commitOpen(s, std::move(blob), stSecPK, info);
+    return loaded();
+}
+
+bool flushed(QFileDevice& f, QString& why)
+{
+    if (f.flush())
+        return true;
+    why = QStringLiteral("cannot write %1: %2").arg(f.fileName(), f.errorString());
+    return false;
+}
+
+// The archive holds the shared scenario at entry −1 and the built-in independent scenarios at 0
+// to 10; any other pairing would write a blob where the game expects another kind.
+SecnOutcome checkArchiveTarget(const TKT_SecInfo& info)
+{
+    const bool shared = info.S_ID == -1 && info.s_SecMode == stSharePK;
+    const bool builtIn = info.S_ID >= 0 && info.S_ID <= 10 && info.s_SecMode == stSecPK;
+    if (!shared && !builtIn)
+        return failure(SecnError::Unsupported, QStringLiteral("archive scenario %1 cannot be saved as %2")
+                                                   .arg(info.S_ID)
+                                                   .arg(QString::fromUtf8(kSecModeNames[info.s_SecMode & 3])));
+    return saved();
+}
+
+SecnOutcome saveArchive(Scenario& s)
+{
+    const TKT_SecInfo& info = s.SecInfo;
+    QString path0, path1;
+    SecnOutcome r = resolveArchive(info.S_FileName, path0, path1);
+    if (!r.ok())
+        return r;
+    QFile d0(path0), d1(path1);
+    if (!d0.open(QIODevice::ReadWrite))
+        return failure(SecnError::Io, QStringLiteral("cannot open %1: %2").arg(path0, d0.errorString()));
+    if (!d1.open(QIODevice::ReadWrite))
+        return failure(SecnError::Io, QStringLiteral("cannot open %1: %2").arg(path1, d1.errorString()));
+
+    const std::int64_t entryPos = SecnEntryPos(info.S_ID);
+    QByteArray raw;
+    QString why;
+    if (!readExact(d0, entryPos, sizeof(TKT_DataEntry), raw, &why))
+        return failure(SecnError::BadEntry, QStringLiteral("entry of scenario %1: %2").arg(info.S_ID).arg(why));
+    TKT_DataEntry entry;
+    std::memcpy(&entry, raw.constData(), sizeof entry);
+
+    const QByteArray& blob = s.msSecData;
+    const qint64 size1 = d1.size();
+    const bool entryInFile = entry.Pos >= 0 && entry.Pos < size1 && qint64(entry.Len) <= size1 - entry.Pos;
+    const bool inPlace = entryInFile && blob.size() <= qint64(entry.Len) &&
+                         GetSecFileKind(d1, entry.Pos) == rawKindOfMode(info.s_SecMode);
+    if (inPlace) {
+        // Stored raw by an earlier save and the blob fits: overwrite it where it is.
+        if (!writeExact(d1, entry.Pos, blob, &why) || !flushed(d1, why))
+            return failure(SecnError::Io, why);
+        s.SecInfo.S_Pos = entry.Pos;
+        return saved();
+    }
+    // Still packed (or not reusable): append the raw blob and repoint the entry. The packed data
+    // stays in DATA1.S13, no longer referenced. The blob is complete on disk before the entry
+    // points at it.
+    const qint64 p0 = size1;
+    const qint64 p = p0 + blob.size();
+    const QByteArray pad(int((16 - p % 16) % 16 + 16), '\0');
+    if (!writeExact(d1, p0, blob, &why) || !writeExact(d1, p, pad, &why) || !flushed(d1, why)) {
+        d1.resize(p0); // best effort: take back the partial tail
+        return failure(SecnError::Io, why);
+    }
+    entry.Pos = p0;
+    entry.Len = std::uint32_t(blob.size());
+    entry.Flag = 0;
+    if (!writeExact(d0, entryPos, QByteArrayView(reinterpret_cast<const char*>(&entry), sizeof entry), &why) ||
+        !flushed(d0, why))
+        return failure(SecnError::Io, why);
+    s.SecInfo.S_Pos = p0;
+    return saved();
+}
+
+SecnOutcome saveDlc(Scenario& s)
+{
+    const QString& path = s.SecInfo.S_FileName;
+    if (!QFileInfo(path).isFile())
+        return failure(SecnError::MissingFile, QStringLiteral("%1 does not exist").arg(path));
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite))
+        return failure(SecnError::Io, QStringLiteral("cannot open %1: %2").arg(path, f.errorString()));
+    QByteArray raw;
+    QString why;
+    if (!readExact(f, 0, sizeof(TKT_PackHeader), raw, &why))
+        return failure(SecnError::UnknownKind, QStringLiteral("DLC header: %1").arg(why));
+    TKT_PackHeader h;
+    readPackHeader(raw, 0, h);
+    if (std::memcmp(h.Marker, kPackedMarker, 3) != 0)
+        return failure(SecnError::UnknownKind, QStringLiteral("%1 does not begin with 7A 70 31").arg(path));
+    const QByteArray& blob = s.msSecData;
+    if (qint64(h.TotalSize) != blob.size())
+        return failure(
+            SecnError::BadEntry,
+            QStringLiteral("the DLC header says %1 bytes, the scenario has %2").arg(h.TotalSize).arg(blob.size()));
+    const bool firstSave = h.Flag == 0;
+    QByteArray table;
+    if (firstSave) {
+        // The chunk table is rewritten to describe the raw blob; it ends before 2048.
+        const std::uint32_t n = h.ChunkCount;
+        if (n < 1 || n > kZpMaxChunkCount)
+            return failure(
+                SecnError::BadEntry,
+                QStringLiteral("chunk count %1 in the DLC header is outside 1 to %2").arg(n).arg(kZpMaxChunkCount));
+        const std::uint64_t before = std::uint64_t(n - 1) * h.ChunkSize;
+        if (before >= h.TotalSize)
+            return failure(
+                SecnError::BadEntry,
+                QStringLiteral("%1 chunks of %2 bytes do not fit %3 bytes").arg(n).arg(h.ChunkSize).arg(h.TotalSize));
+        table.resize(qsizetype(n) * 4);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            const std::uint32_t v = i + 1 < n ? h.ChunkSize : std::uint32_t(h.TotalSize - before);
+            std::memcpy(table.data() + i * 4, &v, 4);
+        }
+        h.Flag = 2;
+    }
+    // The blob first: should the header write fail, the raw blob at 2048 still opens.
+    const qint64 p = kZpChunkStart + blob.size();
+    const QByteArray pad(int((16 - p % 16) % 16 + 48), '\0');
+    if (!writeExact(f, kZpChunkStart, blob, &why) || !writeExact(f, p, pad, &why) || !flushed(f, why))
+        return failure(SecnError::Io, why);
+    if (firstSave) {
+        if (!writeExact(f, 0, QByteArrayView(reinterpret_cast<const char*>(&h), sizeof h), &why) ||
+            !writeExact(f, sizeof h, table, &why) || !flushed(f, why))
+            return failure(SecnError::Io, why);
+    }
+    return saved();
+}
+
+} // namespace
+
+std::int64_t SecnEntryPos(int id)
+{
+    if (id == -1)
+        return kShareEntryPos;
+    if (id >= 0 && id <= 10)
+        return 30144 + 32 * std::int64_t(id);
+    return -1;
+}
+
+QString secnName(int id)
+{
+    if (id == -1)
+        return QString::fromUtf8(kShareName);
+    if (id >= 0 && id <= 10)
+        return QString::fromUtf8(SecnBaseNames[id]);
+    const int d = dlcIndex(id);
+    return d < 0 ? QString() : QString::fromUtf8(SecnDLCNames[d]);
+}
+
+bool isArchiveId(int id)
+{
+    return id >= -1 && id <= 10;
+}
+
+bool isDlcId(int id)
+{
+    return dlcIndex(id) >= 0;
+}
+
+QString secnDlcFile(int id)
+{
+    const int d = dlcIndex(id);
+    return d < 0 ? QString() : QString::fromLatin1(SecnDLCFiles[d]);
+}
+
+QString archiveFile(const QString& gamePath, const QString& name)
+{
+    return resolveGameFile(gamePath, QStringLiteral("pk/") + name).path;
+}
+
+bool archiveExists(const QString& gamePath)
+{
+    if (gamePath.trimmed().isEmpty())
+        return false;
+    const ResolvedPath r0 = resolveGameFile(gamePath, QStringLiteral("pk/DATA0.S13"));
+    const ResolvedPath r1 = resolveGameFile(gamePath, QStringLiteral("pk/DATA1.S13"));
+    return r0.found && r1.found && QFileInfo(r0.path).isFile() && QFileInfo(r1.path).isFile();
+}
+
+QString dlcPath(const QString& gamePath, int id)
+{
+    const QString file = secnDlcFile(id);
+    if (file.isEmpty())
+        return {};
+    return resolveGameFile(gamePath, QStringLiteral("res/pk/") + file).path;
+}
+
+SecnOutcome OpenSecn(Scenario& s, const QString& fileName, int id, const QString& name)
+{
+    if (isArchiveId(id))
+        return openArchive(s, fileName, id, name);
+    if (isDlcId(id))
+        return openDlc(s, fileName, id, name);
+    return failure(SecnError::Unsupported, QStringLiteral("there is no scenario with id %1").arg(id));
+}
+
+SecnOutcome readSecFile(const QString& path, QByteArray& blob, TKT_SecMode& mode, bool allowBaseGame)
+{
+    if (!QFileInfo(path).isFile())
+        return failure(SecnError::MissingFile, QStringLiteral("%1 does not exist").arg(path));
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return failure(SecnError::Io, QStringLiteral("cannot open %1: %2").arg(path, f.errorString()));
+    QByteArray head;
+    QString why;
+    if (!readUpTo(f, 0, 32, head, &why))
+        return failure(SecnError::Io, why);
+    const SecFileKind kind = GetSecFileKind(head);
+    TKT_SecMode m;
+    if (kind == skSharePK)
+        m = stSharePK;
+    else if (kind == skSecPK)
+        m = stSecPK;
+    else if (kind == skDefSec && allowBaseGame)
+        m = stDefSec;
+    else
+        return failure(SecnError::UnknownKind, QStringLiteral("not a PK scenario file (kind %1, begins %2)")
+                                                   .arg(int(kind))
+                                                   .arg(BytesToHex(head, 7, QStringLiteral(" ")).trimmed()));
+    const qint64 size = f.size();
+    const qint64 minSize = SecnSizes[m];
+    const qint64 maxSize = minSize + 64 * 1024;
+    if (size < minSize)
+        return failure(SecnError::WrongMode, QStringLiteral("%1 bytes, a %2 scenario has at least %3")
+                                                 .arg(size)
+                                                 .arg(QString::fromUtf8(kSecModeNames[m]))
+                                                 .arg(minSize));
+    if (size > maxSize)
+        return failure(SecnError::TooLarge, QStringLiteral("%1 bytes, a %2 scenario file has at most %3")
+                                                .arg(size)
+                                                .arg(QString::fromUtf8(kSecModeNames[m]))
+                                                .arg(maxSize));
+    QByteArray data;
+    if (!readExact(f, 0, size, data, &why))
+        return failure(SecnError::Io, why);
+    // The file may have changed between the test and the read.
+    if (!checkBlobForMode(data, m, &why))
+        return failure(SecnError::WrongMode, why);
+    blob = std::move(data);
+    mode = m;
+    return loaded();
+}
+
+SecnOutcome openSecFile(Scenario& s, const QString& path)
+{
+    QByteArray blob;
+    TKT_SecMode mode = stOther;
+    SecnOutcome r = readSecFile(path, blob, mode, false);
+    if (!r.ok())
+        return r;
+    TKT_SecInfo info;
+    SetSecInfo(info, path, 0, QString::fromUtf8(mode == stSharePK ? kShareName : kSecName), 0,
+               std::uint32_t(blob.size()), ftSec);
+    commitOpen(s, std::move(blob), mode, info);
+    // An independent scenario is named after the id it carries in its global info record.
+    if (mode == stSecPK)
+        s.SecInfo.S_Name = secnName(s.S13GlobalInfo.SecID);
+    return loaded();
+}
+
+SecnOutcome SaveSecn(Scenario& s)
+{
+    if (s.msSecData.isEmpty())
+        return failure(SecnError::NotOpen, QStringLiteral("the scenario buffer is empty"));
+    if (s.SecInfo.S_FileName.isEmpty() || s.SecInfo.S_FType == ftError)
+        return failure(SecnError::NotOpen, QStringLiteral("the scenario has no source to save to"));
+    const TKT_FileType ft = s.SecInfo.S_FType;
+    if (ft != ftData && ft != ftDLC && ft != ftSec)
+        return failure(SecnError::Unsupported, QStringLiteral("sources of kind %1 are not written").arg(int(ft)));
+    if (ft == ftData) {
+        const SecnOutcome target = checkArchiveTarget(s.SecInfo);
+        if (!target.ok())
+            return target;
+    }
+    const TKT_SecMode mode = s.mode();
+    if (!StoreSecnTables(s, mode))
+        return failure(SecnError::WrongMode, QStringLiteral("the tables cannot be stored: %1 bytes, mode %2")
+                                                 .arg(s.msSecData.size())
+                                                 .arg(QString::fromUtf8(kSecModeNames[mode & 3])));
+    switch (ft) {
+    case ftData: return saveArchive(s);
+    case ftDLC: return saveDlc(s);
+    default: break;
+    }
+    QString why;
+    if (!writeFileAtomic(s.SecInfo.S_FileName, {s.msSecData}, &why))
+        return failure(SecnError::Io, why);
+    return saved();
+}
+
+int exportPadding(std::int64_t size)
+{
+    return size % 16 == 0 ? 16 : int(32 - size % 16);
+}
+
+SecnOutcome exportSecn(Scenario& s, const QString& path)
+{
+    if (s.msSecData.isEmpty())
+        return failure(SecnError::NotOpen, QStringLiteral("the scenario buffer is empty"));
+    if (!StoreSecnTables(s, s.mode()))
+        return failure(SecnError::WrongMode, QStringLiteral("the tables cannot be stored: %1 bytes, mode %2")
+                                                 .arg(s.msSecData.size())
+                                                 .arg(QString::fromUtf8(kSecModeNames[s.mode() & 3])));
+    const QByteArray pad(exportPadding(s.msSecData.size()), '\0');
+    QString why;
+    if (!writeFileAtomic(path, {s.msSecData, pad}, &why))
+        return failure(SecnError::Io, why);
+    return saved();
+}
+
+} // namespace trell
