@@ -17,8 +17,7 @@ public:
     // Median wall time of `runs` calls of fn, in nanoseconds.
     static double medianNs(int runs, const std::function<void()>& fn);
     // Prints "name: ratio (measured / baseline), limit" and records whether it is within the limit.
-    void report(const QString& name, double measuredNs, double baselineNs, double limit,
-                const QString& note = {});
+    void report(const QString& name, double measuredNs, double baselineNs, double limit, const QString& note = {});
     // For measurements that are not time ratios (memory).
     void reportValue(const QString& name, double value, double limit, const QString& unit);
     const QString& tempDir() const { return m_dirPath; }
@@ -44,7 +43,7 @@ struct Registrar {
 
 } // namespace trell::bench
 
-#define TRELL_BENCH(fname)                                                                                 \
-    static void fname(trell::bench::Context&);                                                             \
-    static trell::bench::Registrar trellBenchReg_##fname(#fname, fname);                                   \
+#define TRELL_BENCH(fname)                                                                                             \
+    static void fname(trell::bench::Context&);                                                                         \
+    static trell::bench::Registrar trellBenchReg_##fname(#fname, fname);                                               \
     static void fname(trell::bench::Context& ctx)

@@ -22,7 +22,7 @@ struct Registrar {
     Registrar(const char* name, const char* usage, CommandFn fn) { commands().push_back({name, usage, fn}); }
 };
 
-int fail(const QString& message);      // prints the message on stderr, returns 1
+int fail(const QString& message);       // prints the message on stderr, returns 1
 int usageError(const QString& message); // prints the message and the usage, returns 2
 
 // Small option parser for "--name value" pairs and flags; positional arguments in order.
@@ -45,7 +45,7 @@ private:
 
 } // namespace trell::cli
 
-#define TRELL_CLI_COMMAND(fname, name, usage)                                                             \
-    static int fname(const QStringList& args);                                                             \
-    static trell::cli::Registrar trellCliReg_##fname(name, usage, fname);                                  \
+#define TRELL_CLI_COMMAND(fname, name, usage)                                                                          \
+    static int fname(const QStringList& args);                                                                         \
+    static trell::cli::Registrar trellCliReg_##fname(name, usage, fname);                                              \
     static int fname(const QStringList& args)

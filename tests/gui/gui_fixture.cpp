@@ -59,3 +59,60 @@ QString ScriptedPrompter::browseFolder(QWidget*, const QString&, const QString&)
 }
 
 } // namespace trell::test
+
+#include "main/list_actions.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace trell::test {
+
+MainFixture::MainFixture(bool gamePath, const demo::DemoFolderOptions& options)
+    : m_demo(options)
+{
+    m_paths.exeDir = m_root.filePath(QStringLiteral("exe"));
+    m_paths.configDir = m_root.filePath(QStringLiteral("config"));
+    m_paths.installedDataRes = m_demo.paths().dataRes;
+    m_paths.userDataRes = m_root.filePath(QStringLiteral("user/DataRes"));
+    QDir().mkpath(m_paths.exeDir);
+    if (gamePath) {
+        QFile f(iniFile());
+        if (f.open(QIODevice::WriteOnly))
+            f.write("[Config]\r\nGamePath=" + m_demo.gamePath().toUtf8() + "\r\n");
+    }
+    MainOptions o;
+    o.paths = m_paths;
+    o.prompter = &prompter;
+    m_w = std::make_unique<TfrmMain>(o);
+    m_w->show();
+    if (!QTest::qWaitForWindowExposed(m_w.get()))
+        qWarning("the main window was not shown");
+    QCoreApplication::processEvents();
+}
+
+MainFixture::~MainFixture()
+{
+    // Leaving must not ask: the tests decide about unsaved edits themselves.
+    m_w->setModified(false);
+    m_w->close();
+}
+
+QString MainFixture::iniFile() const
+{
+    return QDir(m_paths.exeDir).filePath(QStringLiteral("Trellmoor.ini"));
+}
+
+void MainFixture::trigger(const QString& actionName)
+{
+    QAction* a = m_w->action(actionName);
+    if (!a) {
+        qWarning("no action %s", qPrintable(actionName));
+        return;
+    }
+    a->trigger();
+    QCoreApplication::processEvents();
+}
+
+} // namespace trell::test

@@ -21,14 +21,14 @@ public:
     };
 
     // Answers, consumed in order by the kind of question asked.
-    std::deque<bool> okCancel;         // askOkCancel (default: Cancel)
-    std::deque<int> choices;           // ask (default: the escape button)
-    std::deque<QString> openFiles;     // openFileName (default: cancelled)
-    std::deque<QString> saveFiles;     // saveFileName (default: cancelled)
-    std::deque<QString> folders;       // browseFolder (default: cancelled)
-    QList<Shown> shown;                // every message and question, in order
-    QStringList proposedSaveNames;     // what saveFileName proposed
-    QStringList filters;               // filters of the file dialogs
+    std::deque<bool> okCancel;     // askOkCancel (default: Cancel)
+    std::deque<int> choices;       // ask (default: the escape button)
+    std::deque<QString> openFiles; // openFileName (default: cancelled)
+    std::deque<QString> saveFiles; // saveFileName (default: cancelled)
+    std::deque<QString> folders;   // browseFolder (default: cancelled)
+    QList<Shown> shown;            // every message and question, in order
+    QStringList proposedSaveNames; // what saveFileName proposed
+    QStringList filters;           // filters of the file dialogs
 
     void inform(QWidget*, Icon icon, const QString& title, const QString& text) override;
     bool askOkCancel(QWidget*, Icon icon, const QString& title, const QString& text) override;
@@ -41,5 +41,59 @@ public:
     QString lastText() const { return shown.isEmpty() ? QString() : shown.last().text; }
     QString lastTitle() const { return shown.isEmpty() ? QString() : shown.last().title; }
 };
+
+} // namespace trell::test
+
+#include "demo_fixture.h"
+#include "main/uMain.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace trell::test {
+
+// A main window on a temporary folder: its settings file and DataRes live there, the game folder
+// is a demo folder, and every message box goes to `prompter`.
+class MainFixture {
+public:
+    // gamePath: write a settings file whose GamePath is the demo folder (false: no settings file).
+    explicit MainFixture(bool gamePath = true, const demo::DemoFolderOptions& options = {});
+    ~MainFixture();
+
+    TfrmMain& w() { return *m_w; }
+    DemoFixture& demo() { return m_demo; }
+    const AppPaths& paths() const { return m_paths; }
+    QString iniFile() const;
+    ScriptedPrompter prompter;
+
+    // Triggers a menu or popup item by its object name and lets queued work run.
+    void trigger(const QString& actionName);
+
+private:
+    QTemporaryDir m_root;
+    DemoFixture m_demo;
+    AppPaths m_paths;
+    std::unique_ptr<TfrmMain> m_w;
+};
+
+// Runs `fn` on the next visible top-level widget of type D (a modal dialog about to be exec'd).
+template <class D>
+void onNextDialog(std::function<void(D*)> fn, int tries = 200)
+{
+    QTimer::singleShot(10, [fn, tries] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* d = qobject_cast<D*>(w); d && d->isVisible()) {
+                fn(d);
+                return;
+            }
+        }
+        if (tries > 0)
+            onNextDialog<D>(fn, tries - 1);
+    });
+}
 
 } // namespace trell::test

@@ -169,8 +169,8 @@ QComboBox* EditorDialog::addIndexCombo(const QString& name, const char* field, Q
 QComboBox* EditorDialog::addIndexCombo(const QString& name, const char* field, const QStringList& items,
                                        std::int64_t noneValue, bool lastIsNone)
 {
-    return addIndexCombo(name, field, sharedChoices(items.join(QLatin1Char('\x1f')), [&] { return items; }),
-                         noneValue, lastIsNone);
+    return addIndexCombo(name, field, sharedChoices(items.join(QLatin1Char('\x1f')), [&] { return items; }), noneValue,
+                         lastIsNone);
 }
 
 QComboBox* EditorDialog::addValueCombo(const QString& name, const char* field,
@@ -216,9 +216,7 @@ void EditorDialog::showValue(Binding& b, std::int64_t v)
     }
     switch (b.kind) {
     case Kind::Numeric:
-    case Kind::SignedNumeric:
-        static_cast<QLineEdit*>(b.control)->setText(QString::number(v));
-        break;
+    case Kind::SignedNumeric: static_cast<QLineEdit*>(b.control)->setText(QString::number(v)); break;
     case Kind::IndexCombo: {
         auto* c = static_cast<QComboBox*>(b.control);
         c->setCurrentIndex(GetCbbIndex(v, c->count(), b.noneValue, b.lastIsNone));
@@ -234,9 +232,7 @@ void EditorDialog::showValue(Binding& b, std::int64_t v)
         c->setCurrentIndex(idx);
         break;
     }
-    case Kind::Check:
-        static_cast<QCheckBox*>(b.control)->setChecked(v != 0);
-        break;
+    case Kind::Check: static_cast<QCheckBox*>(b.control)->setChecked(v != 0); break;
     }
 }
 
@@ -264,8 +260,7 @@ std::int64_t EditorDialog::readValue(Binding& b, std::int64_t current)
             return current;
         return c->currentData().toLongLong();
     }
-    case Kind::Check:
-        return static_cast<QCheckBox*>(b.control)->isChecked() ? 1 : 0;
+    case Kind::Check: return static_cast<QCheckBox*>(b.control)->isChecked() ? 1 : 0;
     }
     return current;
 }
@@ -312,8 +307,8 @@ void EditorDialog::SetArr()
         for (const auto& b : m_bindings) {
             const FieldDesc& f = *b->field;
             const bool touched = b->kind != Kind::Check && b->touched;
-            const std::int64_t v =
-                GetArrValue(touched, readField(rec, f), readField(cur.constData(), f), readField(m_scratch.constData(), f));
+            const std::int64_t v = GetArrValue(touched, readField(rec, f), readField(cur.constData(), f),
+                                               readField(m_scratch.constData(), f));
             writeField(rec, f, v);
         }
         afterRecordWritten(*it, rec);

@@ -60,8 +60,8 @@ public:
         bool tracked = true;          // changes set the touched mark
         bool touched = false;         // the control's touched mark
         // Dialog-specific conversions, when the stored value is not shown as it is.
-        std::function<void(std::int64_t stored)> show;                // Get
-        std::function<std::int64_t(std::int64_t current)> read;       // Set; current = current record's value
+        std::function<void(std::int64_t stored)> show;          // Get
+        std::function<std::int64_t(std::int64_t current)> read; // Set; current = current record's value
     };
 
     // `recordAt(id)` gives the bytes of record `id` of the dialog's table.
@@ -116,7 +116,11 @@ protected:
     // Dialog-specific preparation before the record is shown (choice lists from the names).
     virtual void prepare() {}
     // After every field of one selected record was written (SetArr), before the next record.
-    virtual void afterRecordWritten(int id, void* record) { Q_UNUSED(id) Q_UNUSED(record) }
+    virtual void afterRecordWritten(int id, void* record)
+    {
+        Q_UNUSED(id)
+        Q_UNUSED(record)
+    }
 
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;

@@ -129,9 +129,10 @@ SpecialtyGroup::SpecialtyGroup(EditorDialog& dlg, Prompter& prompter, QWidget* p
     QAbstractItemModel* model = dlg.sharedChoices(QStringLiteral("specialty"), [] { return specialtyItems(); });
     for (int n = 1; n <= 20; ++n) {
         const int i = n - 1;
-        spEff[i] = dlg.addIndexCombo(QStringLiteral("cbbSpEff%1").arg(n), ("SpEff" + std::to_string(n)).c_str(),
-                                     model, 255);
-        spEffV[i] = dlg.addEdit(QStringLiteral("edtSpEff%1V").arg(n), ("SpEff" + std::to_string(n) + "V").c_str(), 0, 9);
+        spEff[i] =
+            dlg.addIndexCombo(QStringLiteral("cbbSpEff%1").arg(n), ("SpEff" + std::to_string(n)).c_str(), model, 255);
+        spEffV[i] =
+            dlg.addEdit(QStringLiteral("edtSpEff%1V").arg(n), ("SpEff" + std::to_string(n) + "V").c_str(), 0, 9);
         spEffV[i]->setMaximumWidth(44);
         spEffV[i]->setToolTip(QStringLiteral("范围：0-9"));
         spEffV[i]->setAccessibleName(QStringLiteral("特技%1等级").arg(n));
@@ -251,12 +252,12 @@ TfrmGeneral::TfrmGeneral(EditorContext ctx, QWidget* parent)
     f.add(QStringLiteral("战法："),
           addIndexCombo(QStringLiteral("cbbTacticID"), "TacticID", listChoiceItems(names[nlTactic], 300), 65535));
     f.add(QStringLiteral("重臣特性："), addIndexCombo(QStringLiteral("cbbMinisterSpEff"), "MinisterSpEff",
-                                                  listChoiceItems(names[nlMinister], kMinisterCount), 255));
+                                                      listChoiceItems(names[nlMinister], kMinisterCount), 255));
     f.add(QStringLiteral("传授特技："),
           addIndexCombo(QStringLiteral("cbbTeachSpEff"), "TeachSpEff",
                         sharedChoices(QStringLiteral("specialty"), [] { return specialtyItems(); }), 255));
     f.add(QStringLiteral("官爵："), addIndexCombo(QStringLiteral("cbbOfficialPost"), "OfficialPost",
-                                                listChoiceItems(names[nlOfficialPost], 82), 255));
+                                                  listChoiceItems(names[nlOfficialPost], 82), 255));
     f.add(QStringLiteral("原始忠诚："), addEdit(QStringLiteral("edtLoyal"), "Loyal", 0, 255));
     f.add(QStringLiteral("功绩："), addEdit(QStringLiteral("edtMerit"), "Merit", 0, 65535));
     f.add(QStringLiteral("出生年："), addEdit(QStringLiteral("edtBirth"), "Birth", 0, 350), false, kRange350);
@@ -297,15 +298,17 @@ TfrmGeneral::TfrmGeneral(EditorContext ctx, QWidget* parent)
     h.add(QStringLiteral("武器："), addIndexCombo(QStringLiteral("cbbWeapon"), "Weapon", withNone(codes::Weapon), 255));
     h.add(QStringLiteral("语音："), addIndexCombo(QStringLiteral("cbbVoice"), "Voice", withNone(codes::Voice), 255));
     h.add(QStringLiteral("威名："), addIndexCombo(QStringLiteral("cbbPrestige"), "Prestige",
-                                                listChoiceItems(names[nlPrestige], kPrestigeCount), 255));
+                                                  listChoiceItems(names[nlPrestige], kPrestigeCount), 255));
     h.add(QStringLiteral("品级："), addIndexCombo(QStringLiteral("cbbGrade"), "Grade", ranks, 255));
     h.add(QStringLiteral("相性："), addEdit(QStringLiteral("edtPersonality"), "Personality", 0, 255));
     h.add(QStringLiteral("个性："),
           addIndexCombo(QStringLiteral("cbbCharacter"), "Character", withNone(codes::Character), 255));
-    h.add(QStringLiteral("类型："), addIndexCombo(QStringLiteral("cbbaType"), "aType", withNone(codes::OfficerType), 255));
+    h.add(QStringLiteral("类型："),
+          addIndexCombo(QStringLiteral("cbbaType"), "aType", withNone(codes::OfficerType), 255));
     h.add(QStringLiteral("病死："), addIndexCombo(QStringLiteral("cbbDeath"), "Death", withNone(codes::Death), 255));
     h.add(QStringLiteral("嗜酒："), addIndexCombo(QStringLiteral("cbbSot"), "Sot", withNone(codes::Sot), 255));
-    h.add(QStringLiteral("物欲："), addIndexCombo(QStringLiteral("cbbMaterial"), "Material", withNone(codes::Material), 255));
+    h.add(QStringLiteral("物欲："),
+          addIndexCombo(QStringLiteral("cbbMaterial"), "Material", withNone(codes::Material), 255));
     const QStringList regard = withNone(codes::Regard);
     h.add(QStringLiteral("义理："), addIndexCombo(QStringLiteral("cbbYiLi"), "YiLi", regard, 255));
     h.add(QStringLiteral("爱勇："), addIndexCombo(QStringLiteral("cbbAiYong"), "AiYong", regard, 255));
@@ -390,9 +393,9 @@ TfrmI_General::TfrmI_General(EditorContext ctx, QWidget* parent)
           addIndexCombo(QStringLiteral("cbbTeachSpEff"), "TeachSpEff",
                         sharedChoices(QStringLiteral("specialty"), [] { return specialtyItems(); }), 255));
     f.add(QStringLiteral("威名："), addIndexCombo(QStringLiteral("cbbPrestige"), "Prestige",
-                                                listChoiceItems(names[nlPrestige], kPrestigeCount), 255));
+                                                  listChoiceItems(names[nlPrestige], kPrestigeCount), 255));
     f.add(QStringLiteral("官爵："), addIndexCombo(QStringLiteral("cbbOfficialPost"), "OfficialPost",
-                                                listChoiceItems(names[nlOfficialPost], 82), 255));
+                                                  listChoiceItems(names[nlOfficialPost], 82), 255));
     f.add(QStringLiteral("原始忠诚："), addEdit(QStringLiteral("edtLoyal"), "Loyal", 0, 255));
     f.add(QStringLiteral("功绩："), addEdit(QStringLiteral("edtMerit"), "Merit", 0, 65535));
     f.add(QStringLiteral("开始仕官："), addEdit(QStringLiteral("edtBegOfficial"), "BegOfficial", 0, 350), false,
@@ -429,10 +432,13 @@ TfrmI_General::TfrmI_General(EditorContext ctx, QWidget* parent)
     auto* grpBond = new QGroupBox(QStringLiteral("绊"), this);
     grpBond->setObjectName(QStringLiteral("grpBond"));
     auto* bgrid = new QGridLayout(grpBond);
-    QAbstractItemModel* bonds = sharedChoices(QStringLiteral("bond"), [&] { return listChoiceItems(names[nlBond], kBondCount); });
+    QAbstractItemModel* bonds =
+        sharedChoices(QStringLiteral("bond"), [&] { return listChoiceItems(names[nlBond], kBondCount); });
     for (int k = 1; k <= 5; ++k) {
-        QComboBox* gb = addIndexCombo(QStringLiteral("cbbGB%1").arg(k), ("Bond" + std::to_string(k)).c_str(), officers, 65535);
-        QComboBox* b = addIndexCombo(QStringLiteral("cbbB%1").arg(k), ("BondID" + std::to_string(k)).c_str(), bonds, 255);
+        QComboBox* gb =
+            addIndexCombo(QStringLiteral("cbbGB%1").arg(k), ("Bond" + std::to_string(k)).c_str(), officers, 65535);
+        QComboBox* b =
+            addIndexCombo(QStringLiteral("cbbB%1").arg(k), ("BondID" + std::to_string(k)).c_str(), bonds, 255);
         gb->setAccessibleName(QStringLiteral("绊武将%1").arg(k));
         b->setAccessibleName(QStringLiteral("绊名%1").arg(k));
         bgrid->addWidget(label(QStringLiteral("武将"), gb), k - 1, 0, Qt::AlignRight);

@@ -83,8 +83,8 @@ bool FileCommands::archiveCheck(bool withPath)
         return true;
     QString text;
     if (withPath)
-        text = QStringLiteral("指定游戏路径下\"") + QDir::toNativeSeparators(path + QStringLiteral("PK/"))
-               + QStringLiteral("\"") + msg::archiveMissingTail();
+        text = QStringLiteral("指定游戏路径下\"") + QDir::toNativeSeparators(path + QStringLiteral("PK/")) +
+               QStringLiteral("\"") + msg::archiveMissingTail();
     else
         text = QStringLiteral("指定游戏路径下") + msg::archiveMissingTail();
     m_main.prompter().inform(&m_main, Prompter::Critical, msg::titleError(), text);
@@ -114,8 +114,8 @@ bool FileCommands::openArchiveOrDlc(int id, const QString& name)
         source = dlcPath(m_main.gamePath(), id);
         if (!QFileInfo::exists(source)) {
             m_main.prompter().inform(&m_main, Prompter::Critical, msg::titleError(),
-                                     QStringLiteral("DLC剧本读取失败！指定DLC文件【") + QDir::toNativeSeparators(source)
-                                         + QStringLiteral("】不存在！"));
+                                     QStringLiteral("DLC剧本读取失败！指定DLC文件【") +
+                                         QDir::toNativeSeparators(source) + QStringLiteral("】不存在！"));
             return false;
         }
     }
@@ -159,7 +159,8 @@ void FileCommands::mniOpenSecClick()
     const QString start = m_main.scenario().SecInfo.S_FType == ftSec
                               ? QFileInfo(m_main.scenario().SecInfo.S_FileName).absolutePath()
                               : QString();
-    const QString path = m_main.prompter().openFileName(&m_main, QStringLiteral("打开剧本文件"), start, kScenarioFilter);
+    const QString path =
+        m_main.prompter().openFileName(&m_main, QStringLiteral("打开剧本文件"), start, kScenarioFilter);
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
     openFile(path);
@@ -229,16 +230,15 @@ void FileCommands::mniExpSecClick()
     QString dir = QDir::homePath();
     if (s.SecInfo.S_FType == ftSec)
         dir = QFileInfo(s.SecInfo.S_FileName).absolutePath();
-    QString path = m_main.prompter().saveFileName(&m_main, QStringLiteral("导出剧本数据"),
-                                                  QDir(dir).filePath(proposed),
+    QString path = m_main.prompter().saveFileName(&m_main, QStringLiteral("导出剧本数据"), QDir(dir).filePath(proposed),
                                                   QStringLiteral("Lorvane剧本文件 (*.s13 *.S13)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".s13");
-    if (QFileInfo::exists(path)
-        && !m_main.prompter().askOkCancel(&m_main, Prompter::Information, msg::titleInfo(),
-                                          QDir::toNativeSeparators(path) + QStringLiteral("已存在\r\n要替换吗？")))
+    if (QFileInfo::exists(path) &&
+        !m_main.prompter().askOkCancel(&m_main, Prompter::Information, msg::titleInfo(),
+                                       QDir::toNativeSeparators(path) + QStringLiteral("已存在\r\n要替换吗？")))
         return;
     SecnOutcome o;
     {
@@ -257,10 +257,9 @@ void FileCommands::mniExpSecClick()
 
 void FileCommands::mniSetPathClick()
 {
-    const QString path = m_main.prompter().browseFolder(&m_main, m_main.ini().GamePath.isEmpty()
-                                                                     ? QString()
-                                                                     : QDir::fromNativeSeparators(m_main.ini().GamePath),
-                                                        QStringLiteral("请选择游戏路径"));
+    const QString path = m_main.prompter().browseFolder(
+        &m_main, m_main.ini().GamePath.isEmpty() ? QString() : QDir::fromNativeSeparators(m_main.ini().GamePath),
+        QStringLiteral("请选择游戏路径"));
     if (path.isEmpty())
         return;
     const IniOutcome o = saveGamePath(m_main.ini(), path);

@@ -85,8 +85,8 @@ int ListSortProxy::compareRows(int left, int right) const
 
 bool ListSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    if (!m_sorted || left.row() >= int(m_numKeys.size()) || right.row() >= int(m_numKeys.size())
-        || (m_col > 0 && m_tag != 10 && m_textKeys.size() != m_numKeys.size()))
+    if (!m_sorted || left.row() >= int(m_numKeys.size()) || right.row() >= int(m_numKeys.size()) ||
+        (m_col > 0 && m_tag != 10 && m_textKeys.size() != m_numKeys.size()))
         return left.row() < right.row();
     const int c = compareRows(left.row(), right.row());
     // Equal keys keep record order, so a sort is repeatable.

@@ -35,12 +35,8 @@ void placeWindow(QWidget* w)
     }
     QRect area;
     switch (g_code) {
-    case 4:
-        area = (w->screen() ? w->screen() : QGuiApplication::primaryScreen())->availableGeometry();
-        break;
-    case 5:
-        area = QGuiApplication::primaryScreen()->virtualGeometry();
-        break;
+    case 4: area = (w->screen() ? w->screen() : QGuiApplication::primaryScreen())->availableGeometry(); break;
+    case 5: area = QGuiApplication::primaryScreen()->virtualGeometry(); break;
     case 6:
         if (mainWin && mainWin != w)
             area = mainWin->frameGeometry();
@@ -49,8 +45,7 @@ void placeWindow(QWidget* w)
         if (owner && owner != w)
             area = owner->frameGeometry();
         break;
-    default:
-        return; // as designed, or the system's choice
+    default: return; // as designed, or the system's choice
     }
     if (!area.isValid())
         return;

@@ -63,8 +63,7 @@ QString QtPrompter::openFileName(QWidget* parent, const QString& title, const QS
     return QFileDialog::getOpenFileName(parent, title, dir, filter);
 }
 
-QString QtPrompter::saveFileName(QWidget* parent, const QString& title, const QString& proposed,
-                                 const QString& filter)
+QString QtPrompter::saveFileName(QWidget* parent, const QString& title, const QString& proposed, const QString& filter)
 {
     return QFileDialog::getSaveFileName(parent, title, proposed, filter, nullptr, QFileDialog::DontConfirmOverwrite);
 }

@@ -20,11 +20,10 @@ public:
     // A question with OK and Cancel, Cancel the default. True when OK was chosen.
     virtual bool askOkCancel(QWidget* parent, Icon icon, const QString& title, const QString& text) = 0;
     // A question with the given buttons; the index of the chosen button (escapeIndex on Escape).
-    virtual int ask(QWidget* parent, Icon icon, const QString& title, const QString& text,
-                    const QStringList& buttons, int defaultIndex, int escapeIndex) = 0;
+    virtual int ask(QWidget* parent, Icon icon, const QString& title, const QString& text, const QStringList& buttons,
+                    int defaultIndex, int escapeIndex) = 0;
     // File dialogs; an empty result means cancelled. Filters are Qt filters ("名称 (*.s13 *.S13)").
-    virtual QString openFileName(QWidget* parent, const QString& title, const QString& dir,
-                                 const QString& filter) = 0;
+    virtual QString openFileName(QWidget* parent, const QString& title, const QString& dir, const QString& filter) = 0;
     // Does not ask about overwriting: the caller asks in its own words.
     virtual QString saveFileName(QWidget* parent, const QString& title, const QString& proposed,
                                  const QString& filter) = 0;

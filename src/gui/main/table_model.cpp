@@ -37,8 +37,7 @@ QVariant TableListModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole:
-        return cellText(index.row(), index.column());
+    case Qt::ToolTipRole: return cellText(index.row(), index.column());
     case Qt::BackgroundRole:
         if (m_forceColour && m_desc.draw == ListDraw::ForceColour && index.row() < int(m_s.S13PowColorArr.size())) {
             const TS13PowColor c = m_s.S13PowColorArr[std::size_t(index.row())];
@@ -53,15 +52,14 @@ QVariant TableListModel::data(const QModelIndex& index, int role) const
             return QBrush(luma < 110 ? QColor(Qt::white) : QColor(Qt::black));
         }
         return {};
-    default:
-        return {};
+    default: return {};
     }
 }
 
 QVariant TableListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0
-        && section < int(m_desc.columns.size()))
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < int(m_desc.columns.size()))
         return m_desc.columns[std::size_t(section)].caption;
     return QAbstractTableModel::headerData(section, orientation, role);
 }

@@ -197,8 +197,8 @@ void TableListView::keyPressEvent(QKeyEvent* e)
             Q_EMIT editRequested();
         return;
     }
-    if ((e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) && rowCountShown() > 0
-        && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    if ((e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) && rowCountShown() > 0 &&
+        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         const int cur = std::max(0, currentIndex().row());
         const int next = e->key() == Qt::Key_Up ? std::max(0, cur - 1) : std::min(rowCountShown() - 1, cur + 1);
         Q_EMIT recordChosen(recordAt(next));

@@ -39,12 +39,18 @@ struct OuterTab {
     const char* list;
 };
 constexpr OuterTab kOuterTabs[] = {
-    {"基本信息", "rztbBase", ""},        {"兵种信息", "rztbArm", "lvArm"},
-    {"部落效果", "rztbTribeType", "lvTribeType"}, {"部落", "rztbTribe", "lvTribe"},
-    {"名品信息", "rztbItems", "lvItems"},  {"战法信息", "rztbTactic", "lvTactic"},
-    {"武将信息", "rztbGeneral", "lvGeneral"}, {"绊信息", "rztbBond", "lvBond"},
-    {"重臣特性", "rztbMinister", "lvMinister"}, {"头像集合", "rztbCGSets", "lvCGSets"},
-    {"名品信息", "rztbI_Items", "lvI_Items"}, {"武将信息", "rztbI_General", "lvI_General"},
+    {"基本信息", "rztbBase", ""},
+    {"兵种信息", "rztbArm", "lvArm"},
+    {"部落效果", "rztbTribeType", "lvTribeType"},
+    {"部落", "rztbTribe", "lvTribe"},
+    {"名品信息", "rztbItems", "lvItems"},
+    {"战法信息", "rztbTactic", "lvTactic"},
+    {"武将信息", "rztbGeneral", "lvGeneral"},
+    {"绊信息", "rztbBond", "lvBond"},
+    {"重臣特性", "rztbMinister", "lvMinister"},
+    {"头像集合", "rztbCGSets", "lvCGSets"},
+    {"名品信息", "rztbI_Items", "lvI_Items"},
+    {"武将信息", "rztbI_General", "lvI_General"},
     {"对换信息明细", "rztbRep", ""},
 };
 
@@ -55,12 +61,18 @@ struct BasePage {
     const char* list;
 };
 constexpr BasePage kBasePages[] = {
-    {"全局信息", "rztbGlobalInfo", "lvGlobalInfo"}, {"势力信息", "rztbPower", "lvPower"},
-    {"军团信息", "rztbCorps", "lvCorps"},           {"城市信息", "rztbCity", "lvCity"},
-    {"关隘", "rztbPass", "lvPass"},                 {"都市技术", "rztbCityTech", "lvCityTech"},
-    {"战场信息", "rztbWarScene", "lvWarScene"},     {"势力色", "rztbPowColor", "lvPowColor"},
-    {"推荐武将", "rztbGenRecom", "lvGenRecom"},     {"威名", "rztbPrestige", "lvPrestige"},
-    {"战术", "rztbTactical", "lvTactical"},         {"君令", "rztbMonarchCmd", "lvMonarchCmd"},
+    {"全局信息", "rztbGlobalInfo", "lvGlobalInfo"},
+    {"势力信息", "rztbPower", "lvPower"},
+    {"军团信息", "rztbCorps", "lvCorps"},
+    {"城市信息", "rztbCity", "lvCity"},
+    {"关隘", "rztbPass", "lvPass"},
+    {"都市技术", "rztbCityTech", "lvCityTech"},
+    {"战场信息", "rztbWarScene", "lvWarScene"},
+    {"势力色", "rztbPowColor", "lvPowColor"},
+    {"推荐武将", "rztbGenRecom", "lvGenRecom"},
+    {"威名", "rztbPrestige", "lvPrestige"},
+    {"战术", "rztbTactical", "lvTactical"},
+    {"君令", "rztbMonarchCmd", "lvMonarchCmd"},
 };
 
 // Which tabs and pages a mode shows.
@@ -208,11 +220,11 @@ void TfrmMain::buildTabs()
             lay->setContentsMargins(0, 0, 0, 0);
             lay->addWidget(m_rzpgcBase);
         } else if (obj == QLatin1String("rztbGeneral")) {
-            page = buildOfficerPage(list, m_rzpgcRe, m_affinity, QStringLiteral("lvGenRal"),
-                                    QStringLiteral("btnVisible"));
+            page =
+                buildOfficerPage(list, m_rzpgcRe, m_affinity, QStringLiteral("lvGenRal"), QStringLiteral("btnVisible"));
         } else if (obj == QLatin1String("rztbI_General")) {
-            page = buildOfficerPage(list, m_rzpgcI_Re, m_affinityI, QStringLiteral("lvI_GenRal"),
-                                    QStringLiteral("btn3"));
+            page =
+                buildOfficerPage(list, m_rzpgcI_Re, m_affinityI, QStringLiteral("lvI_GenRal"), QStringLiteral("btn3"));
         } else if (obj == QLatin1String("rztbRep")) {
             page = new QWidget(m_rzPgcMain);
             m_repPage = page;
@@ -243,14 +255,14 @@ QWidget* TfrmMain::buildOfficerPage(const QString& listName, QTabWidget*& sidePa
     m_actions->attach(v);
     sidePanel = new QTabWidget(split);
     sidePanel->setObjectName(listName == QLatin1String("lvGeneral") ? QStringLiteral("rzpgcRe")
-                                                                     : QStringLiteral("rzpgcI_Re"));
+                                                                    : QStringLiteral("rzpgcI_Re"));
     sidePanel->setAccessibleName(QStringLiteral("亲近感与武将对换"));
     sidePanel->setAccessibleDescription(sidePanel->objectName());
     affinity = new AffinityPanel(affinityList, hideButton, sidePanel);
     sidePanel->addTab(affinity, QStringLiteral("亲近感"));
     auto* swapPage = new QWidget(sidePanel);
     swapPage->setObjectName(listName == QLatin1String("lvGeneral") ? QStringLiteral("tsGenRep")
-                                                                    : QStringLiteral("tsI_GenRep"));
+                                                                   : QStringLiteral("tsI_GenRep"));
     auto* swapLay = new QVBoxLayout(swapPage);
     swapLay->setContentsMargins(0, 0, 0, 0);
     sidePanel->addTab(swapPage, QStringLiteral("武将对换"));
@@ -376,8 +388,8 @@ bool TfrmMain::showList(const QString& nameOrCaption)
     for (int i = 0; i < m_rzpgcBase->count(); ++i) {
         QWidget* page = m_rzpgcBase->widget(i);
         const BasePage& p = kBasePages[i];
-        if ((nameOrCaption == QLatin1String(p.list) || nameOrCaption == QString::fromUtf8(p.caption))
-            && m_rzpgcBase->isTabVisible(i)) {
+        if ((nameOrCaption == QLatin1String(p.list) || nameOrCaption == QString::fromUtf8(p.caption)) &&
+            m_rzpgcBase->isTabVisible(i)) {
             m_rzPgcMain->setCurrentIndex(0);
             m_rzpgcBase->setCurrentWidget(page);
             return true;
@@ -385,9 +397,9 @@ bool TfrmMain::showList(const QString& nameOrCaption)
     }
     for (int i = 0; i < m_rzPgcMain->count(); ++i) {
         const OuterTab& t = kOuterTabs[i];
-        if ((nameOrCaption == QLatin1String(t.list) || nameOrCaption == QString::fromUtf8(t.caption)
-             || nameOrCaption == QLatin1String(t.objectName))
-            && m_rzPgcMain->isTabVisible(i)) {
+        if ((nameOrCaption == QLatin1String(t.list) || nameOrCaption == QString::fromUtf8(t.caption) ||
+             nameOrCaption == QLatin1String(t.objectName)) &&
+            m_rzPgcMain->isTabVisible(i)) {
             m_rzPgcMain->setCurrentIndex(i);
             return true;
         }
@@ -480,8 +492,8 @@ void TfrmMain::startUp()
     // Game path: a configured folder always gets its trailing separator; without one, the demo
     // folder stands in for this run (it is never written to the settings file).
     completeGamePath(m_ini);
-    if (m_ini.GamePath.trimmed().isEmpty() && !m_options.demoFolder.isEmpty()
-        && QFileInfo(m_options.demoFolder).isDir()) {
+    if (m_ini.GamePath.trimmed().isEmpty() && !m_options.demoFolder.isEmpty() &&
+        QFileInfo(m_options.demoFolder).isDir()) {
         m_ini.GamePath = AddPathSlash(QDir(m_options.demoFolder).absolutePath());
         m_usingDemo = true;
     }
@@ -531,8 +543,8 @@ void TfrmMain::closeEvent(QCloseEvent* e)
 void TfrmMain::dragEnterEvent(QDragEnterEvent* e)
 {
     const QList<QUrl> urls = e->mimeData()->urls();
-    if (urls.size() == 1 && urls.first().isLocalFile()
-        && urls.first().toLocalFile().endsWith(QLatin1String(".s13"), Qt::CaseInsensitive))
+    if (urls.size() == 1 && urls.first().isLocalFile() &&
+        urls.first().toLocalFile().endsWith(QLatin1String(".s13"), Qt::CaseInsensitive))
         e->acceptProposedAction();
 }
 

@@ -31,12 +31,12 @@ class SwapPanel;
 class AffinityPanel;
 
 struct MainOptions {
-    AppPaths paths;              // settings file and DataRes folders (empty exeDir: the real ones)
+    AppPaths paths;               // settings file and DataRes folders (empty exeDir: the real ones)
     Prompter* prompter = nullptr; // message boxes and file dialogs (null: the real ones)
-    QString demoFolder;          // game folder to use (and open) when none is configured
-    QString openAtStart;         // a scenario file given on the command line
-    int scenarioAtStart = -2;    // a scenario id to open at start (−2: none)
-    QString tabAtStart;          // a list name ("lvCity") or tab caption to bring to the front
+    QString demoFolder;           // game folder to use (and open) when none is configured
+    QString openAtStart;          // a scenario file given on the command line
+    int scenarioAtStart = -2;     // a scenario id to open at start (−2: none)
+    QString tabAtStart;           // a list name ("lvCity") or tab caption to bring to the front
 };
 
 class TfrmMain : public QMainWindow {

@@ -113,16 +113,24 @@ SwapPanel::SwapPanel(QWidget* parent)
     grpNotes = new QGroupBox(QStringLiteral("武将对换与城市对调说明"), this);
     grpNotes->setObjectName(QStringLiteral("grpNotes"));
     auto* notes = new QVBoxLayout(grpNotes);
-    notes->addWidget(note(QStringLiteral("武将对换:\r\n    会把2个武将之间的信息完整调换，\r\n并同时更新关联的 各项信息："), grpNotes, true));
-    notes->addWidget(note(QStringLiteral("武将信息：血缘、父亲、母亲、 配偶、\r\n  义兄弟、仇敌、亲近感武将"), grpNotes));
+    notes->addWidget(
+        note(QStringLiteral("武将对换:\r\n    会把2个武将之间的信息完整调换，\r\n并同时更新关联的 各项信息："),
+             grpNotes, true));
+    notes->addWidget(
+        note(QStringLiteral("武将信息：血缘、父亲、母亲、 配偶、\r\n  义兄弟、仇敌、亲近感武将"), grpNotes));
     notes->addWidget(note(QStringLiteral("势力信息：势力君主、三大重臣"), grpNotes));
     notes->addWidget(note(QStringLiteral("军团信息：军团都督、三大重臣"), grpNotes));
     notes->addWidget(note(QStringLiteral("城市信息：城市太守、三大重臣"), grpNotes));
     notes->addWidget(note(QStringLiteral("宝物信息：持有武将、原持有武将"), grpNotes));
     notes->addWidget(note(QStringLiteral("全局信息：汉帝、推荐武将"), grpNotes));
     notes->addWidget(note(QStringLiteral("威名信息：固有武将"), grpNotes));
-    notes->addWidget(note(QStringLiteral("注：武将对换后，会临时变更武将名称列\r\n表的信息，要保存变更，点菜单“选项”\r\n-“保存武将描述文本”即可"), grpNotes));
-    notes->addWidget(note(QStringLiteral("城市对调：\r\n  会把2个城市全部武将进行对调，并同\r\n时更新2个城市的太守、军团、三大重臣"), grpNotes, true));
+    notes->addWidget(note(
+        QStringLiteral(
+            "注：武将对换后，会临时变更武将名称列\r\n表的信息，要保存变更，点菜单“选项”\r\n-“保存武将描述文本”即可"),
+        grpNotes));
+    notes->addWidget(
+        note(QStringLiteral("城市对调：\r\n  会把2个城市全部武将进行对调，并同\r\n时更新2个城市的太守、军团、三大重臣"),
+             grpNotes, true));
 
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(4, 4, 4, 4);
