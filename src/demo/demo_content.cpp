@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace trell::demo {
 
@@ -63,10 +64,15 @@ void copyHolders(Scenario& s, const WorldTables& w)
 // between the tables shows up in a byte comparison.
 QByteArray filledBlob(TKT_SecMode mode)
 {
-    QByteArray blob(int(SecnSizes[mode]), '\0');
+    QByteArray blob(int(SecnSizes[mode]), Qt::Uninitialized);
     char* p = blob.data();
-    for (int i = 0; i < blob.size(); ++i)
-        p[i] = char(Byte((std::uint32_t(i) * 131u + 17u * std::uint32_t(mode)) % 251u + 1u));
+    std::uint32_t v = 17u * std::uint32_t(mode) % 251u; // (i · 131 + 17 · mode) mod 251, plus 1
+    for (qsizetype i = 0; i < blob.size(); ++i) {
+        p[i] = char(Byte(v + 1u));
+        v += 131u;
+        if (v >= 251u)
+            v -= 251u;
+    }
     const std::uint16_t kind = SecnKindWords[mode];
     const std::uint32_t v305 = 305, v6948 = 6948;
     std::memcpy(p, &kind, 2);
@@ -83,13 +89,27 @@ void put(QByteArray& blob, int slot, const T* records, std::size_t count)
     std::memcpy(blob.data() + pos, records, sizeof(T) * count);
 }
 
+// Scratch tables reused by the calls of one thread: the tables are several megabytes, and
+// fresh zeroed pages for every blob cost more than filling them.
+WorldTables& scratchWorld()
+{
+    thread_local const auto w = std::make_unique<WorldTables>();
+    return *w;
+}
+
+Scenario& scratchScenario()
+{
+    thread_local const auto s = std::make_unique<Scenario>();
+    return *s;
+}
+
 } // namespace
 
 void fillTables(Scenario& s, TKT_SecMode mode, int secId)
 {
     if (mode != stSharePK && mode != stSecPK)
         return;
-    const auto w = std::make_unique<WorldTables>();
+    WorldTables* const w = &scratchWorld();
     buildWorld(*w, secId, 0);
     s.S13GlobalInfo = w->global;
     s.S13CityArr = w->cities;
@@ -116,19 +136,20 @@ QByteArray makeBlob(TKT_SecMode mode, int secId)
 {
     if (mode != stSharePK && mode != stSecPK)
         return {};
-    auto s = std::make_unique<Scenario>();
-    s->msSecData = filledBlob(mode);
-    fillTables(*s, mode, secId);
-    StoreSecnTables(*s, mode);
-    return s->msSecData;
+    // Every table of the mode is written in full, so the scratch scenario needs no clearing.
+    Scenario& s = scratchScenario();
+    s.msSecData = filledBlob(mode);
+    fillTables(s, mode, secId);
+    StoreSecnTables(s, mode);
+    return std::exchange(s.msSecData, QByteArray());
 }
 
 QByteArray makeBaseGameBlob()
 {
     QByteArray blob = filledBlob(stDefSec);
-    const auto w = std::make_unique<WorldTables>();
+    WorldTables* const w = &scratchWorld();
     buildWorld(*w, 0, 1);
-    auto s = std::make_unique<Scenario>();
+    Scenario* const s = &scratchScenario();
     fillCatalog(*s, true);
     fillItemDefinitions(*s, true);
     copyHolders(*s, *w);

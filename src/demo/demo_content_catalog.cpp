@@ -28,6 +28,10 @@ const char* const kArmsPrefixes[] = {"青龙", "白虎", "朱雀", "玄武", "�
                                      "寒光", "照胆", "龙渊", "泰阿", "辟邪", "飞燕", "孤鸿", "破军", "天狼", "北斗",
                                      "赤霄", "湛卢", "纯钩", "鱼肠", "巨阙", "含光", "承影", "宵练", "蟠龙", "飞廉",
                                      "奔雷", "掣电", "追风", "踏雪", "逐日", "凌云", "霜锋", "烈焰", "苍狼", "金乌"};
+const char* const kHorsePrefixes[] = {"赤电", "追风", "踏雪", "逐日", "绝尘", "飞霜", "紫燕", "青骢", "白龙", "乌云",
+                                      "黄骠", "照夜", "翻羽", "超光", "腾雾", "挟翼", "奔霄", "越影", "逾辉", "绝地",
+                                      "流金", "玉花", "千里", "汗血", "龙媒", "骅骝", "騄耳", "盗骊", "白义", "山子",
+                                      "渠黄", "华骝", "绿耳", "飞兔", "腰袅", "紫骍", "青骓", "火龙", "金羁", "银鬃"};
 const char* const kLorePrefixes[] = {"太公", "黄石", "孙子", "吴子", "尉缭", "司马", "六韬", "三略", "阴符", "鬼谷",
                                      "墨子", "管子", "韩非", "商君", "周易", "尚书", "左氏", "公羊", "谷梁", "淮南",
                                      "吕氏", "山海", "神农", "黄帝", "素问", "灵枢", "青囊", "遁甲", "太平", "南华",
@@ -56,7 +60,10 @@ int itemIndexInKind(int item)
 QString itemName(int item)
 {
     const int kind = itemKind(item), j = itemIndexInKind(item);
-    const char* const* pool = kind <= 10 ? kArmsPrefixes : kind <= 18 ? kLorePrefixes : kTreasurePrefixes;
+    const char* const* pool = kind == 0    ? kHorsePrefixes
+                              : kind <= 10 ? kArmsPrefixes
+                              : kind <= 18 ? kLorePrefixes
+                                           : kTreasurePrefixes;
     return u(pool[(j * 7 + kind * 3) % 40]) + u(kItemNouns[kind]);
 }
 

@@ -451,13 +451,13 @@ private:
     {
         std::vector<bool> taken(kGeneralCount, false);
         int groups = 0;
-        for (std::size_t i = 0; i < m_singles.size() && groups < 12; i += 23) {
+        for (std::size_t i = 0; i < m_singles.size() && groups < 12; i += 11) {
             const int first = m_singles[i];
             if (at(first).rec.Sex != 0 || taken[std::size_t(first)])
                 continue;
             std::vector<int> g{first};
             const int size = groups % 3 == 0 ? 3 : 2;
-            for (std::size_t j = i + 1; j < m_singles.size() && int(g.size()) < size; ++j) {
+            for (std::size_t j = i + 1; j < std::min(m_singles.size(), i + 60) && int(g.size()) < size; ++j) {
                 const int c = m_singles[j];
                 if (at(c).rec.Sex == 0 && !taken[std::size_t(c)] &&
                     std::abs(at(c).rec.Birth - at(first).rec.Birth) <= 8)

@@ -414,7 +414,13 @@ private slots:
         QCOMPARE(techs.at(73), QStringLiteral("开发投石"));
         QCOMPARE(techs.at(82), QStringLiteral("强化守城兵器.大"));
         const QStringList officers = byFile.value(QStringLiteral("武将.txt"));
-        QVERIFY(officers.at(0).size() >= 2 && officers.at(0).size() <= 4);
+        QStringList named;
+        for (const QString& n : officers)
+            if (!n.isEmpty()) {
+                QVERIFY2(n.size() >= 2 && n.size() <= 4, qPrintable(n));
+                named << n;
+            }
+        QCOMPARE(QSet<QString>(named.begin(), named.end()).size(), named.size()); // one name, one officer
         QVERIFY(officers.at(900).isEmpty());
     }
 
