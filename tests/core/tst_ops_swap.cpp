@@ -444,6 +444,42 @@ private Q_SLOTS:
         QCOMPARE(r.log[2], QStringLiteral("武将对换|源武将【2：将1】与目标武将【3：将3】|-1"));
     }
 
+    // A batch gives exactly what the same swaps one after another give: records, names, log.
+    void batchMatchesSingleSwaps_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("shared") << int(stSharePK);
+        QTest::newRow("independent") << int(stSecPK);
+    }
+    void batchMatchesSingleSwaps()
+    {
+        QFETCH(int, mode);
+        const std::vector<int> hot = {0, 5, 6, 7, 8, 9, 2164};
+        auto batch = randomScenario(TKT_SecMode(mode), 99, hot);
+        auto single = std::make_unique<Scenario>(*batch);
+        QRandomGenerator rng(4);
+        std::vector<RepBatchRow> rows;
+        for (int i = 0; i < 300; ++i) {
+            auto pick = [&] {
+                return QString::number(rng.bounded(3) ? hot[rng.bounded(quint32(hot.size()))]
+                                                      : int(rng.bounded(kGeneralCount)));
+            };
+            rows.push_back({pick(), pick()});
+        }
+        QStringList namesBatch = generalNames(), namesSingle = generalNames();
+        const RepRunResult r = runRepBatch(*batch, namesBatch, rows);
+        QStringList log;
+        int swapped = 0;
+        for (const RepBatchRow& row : rows)
+            swapped += GenRep(*single, namesSingle, row.source.toInt(), row.target.toInt(), log).swapped;
+        QVERIFY(swapped > 250);
+        QCOMPARE(r.swapped, swapped);
+        QCOMPARE(r.history.size(), qsizetype(rows.size()));
+        QVERIFY(allTables(*batch) == allTables(*single));
+        QCOMPARE(namesBatch, namesSingle);
+        QCOMPARE(r.log, log);
+    }
+
     // A bad row gets its error line and is skipped; the run goes on.
     void batchSkipsBadRows()
     {

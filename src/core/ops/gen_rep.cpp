@@ -6,6 +6,7 @@
 #include <QStringBuilder>
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <span>
 #include <utility>
@@ -43,6 +44,11 @@ struct ModeSpec {
     std::uint32_t generalSize;
     std::vector<RefField> generalFields; // in log order
     std::vector<RefTable> tables;        // forces, corps, cities, items, global info, prestige
+    // The officer's affinity entries and bonds form one run of 3-byte entries that starts with
+    // an officer id; the other officer-id fields lie apart from it.
+    std::uint32_t runStart = 0;
+    std::uint32_t runLength = 0;
+    std::vector<std::uint32_t> apart;
 };
 
 std::uint32_t offsetOf(RecordType t, const std::string& name)
@@ -142,12 +148,22 @@ std::vector<RefTable> refTables(TKT_SecMode mode)
     return tables;
 }
 
+ModeSpec makeSpec(RecordType generalType, TKT_SecMode mode)
+{
+    ModeSpec spec{generalType, recordSize(generalType), generalFields(generalType), refTables(mode)};
+    spec.runStart = offsetOf(generalType, "GenRArr[0].GenID");
+    spec.runLength = offsetOf(generalType, "Bond5") + 3 - spec.runStart;
+    for (const RefField& f : spec.generalFields) {
+        if (f.offset < spec.runStart || f.offset >= spec.runStart + spec.runLength)
+            spec.apart.push_back(f.offset);
+    }
+    return spec;
+}
+
 const ModeSpec& modeSpec(TKT_SecMode mode)
 {
-    static const ModeSpec shared{RecordType::PKS_General, recordSize(RecordType::PKS_General),
-                                 generalFields(RecordType::PKS_General), refTables(stSharePK)};
-    static const ModeSpec independent{RecordType::PKI_General, recordSize(RecordType::PKI_General),
-                                      generalFields(RecordType::PKI_General), refTables(stSecPK)};
+    static const ModeSpec shared = makeSpec(RecordType::PKS_General, stSharePK);
+    static const ModeSpec independent = makeSpec(RecordType::PKI_General, stSecPK);
     return mode == stSecPK ? independent : shared;
 }
 
@@ -192,6 +208,37 @@ bool holdsWord(const unsigned char* p, std::size_t n, Word a, Word b)
     return acc != 0;
 }
 
+// The same test for the words that start at p[0] … p[N − 1] (it reads p[N]); the fixed length
+// leaves no scalar remainder.
+template <std::size_t N>
+bool holdsWordFixed(const unsigned char* p, Word a, Word b)
+{
+    const unsigned char al = a & 0xFF, ah = a >> 8, bl = b & 0xFF, bh = b >> 8;
+    unsigned char acc = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        const unsigned char x = p[i], y = p[i + 1];
+        acc |= static_cast<unsigned char>(((x == al) & (y == ah)) | ((x == bl) & (y == bh)));
+    }
+    return acc != 0;
+}
+constexpr std::size_t kRunScan = 320;
+
+// Whether officer record `rec` may hold S or T in an officer-id field: exact for the fields
+// apart, a scan of every byte pair for the run (a false alarm only costs the exact pass).
+// `readable` is the number of bytes of the table from `rec` on.
+bool mayName(const ModeSpec& spec, const unsigned char* rec, std::size_t readable, Word s, Word t)
+{
+    for (const std::uint32_t off : spec.apart) {
+        const Word v = loadWord(rec + off);
+        if (v == s || v == t)
+            return true;
+    }
+    const unsigned char* run = rec + spec.runStart;
+    if (spec.runLength <= kRunScan + 1 && spec.runStart + kRunScan + 1 <= readable)
+        return holdsWordFixed<kRunScan>(run, s, t);
+    return holdsWord(run, spec.runLength, s, t);
+}
+
 QString logLine(const QString& op, const QString& head, const QString& what, int oldV, int newV,
                 const QString& category)
 {
@@ -221,19 +268,77 @@ bool rewriteRecord(unsigned char* rec, const std::vector<RefField>& fields, Word
     return changed;
 }
 
-} // namespace
+// Which officer records name which officer, for a run of many swaps: bit r of row X is set when
+// some officer-id field of record r holds X. A swap then visits only the records that name S or
+// T instead of scanning the whole table, and keeps the index true to the table as it changes it.
+class GenRefIndex {
+public:
+    GenRefIndex(const ModeSpec& spec, const TableView& gens)
+        : m_spec(spec)
+        , m_gens(gens)
+        , m_bits(std::size_t(kGeneralCount) * kRowWords, 0)
+    {
+        for (int r = 0; r < gens.count; ++r)
+            link(r, true);
+    }
 
-bool isGeneralId(std::int64_t id)
-{
-    return id >= 0 && id <= kMaxGeneralId;
-}
+    // Before records a and b trade places: forget what they name; after: learn it again.
+    void unlinkPair(int a, int b)
+    {
+        link(a, false);
+        link(b, false);
+    }
+    void linkPair(int a, int b)
+    {
+        link(a, true);
+        link(b, true);
+    }
 
-QString generalName(const QStringList& generalNames, std::int64_t id)
-{
-    return lstName(generalNames, id);
-}
+    // Calls fn(r) for every record that names s or t, in ascending order.
+    template <class Fn>
+    void forNaming(Word s, Word t, Fn&& fn) const
+    {
+        const std::uint64_t* rs = row(s);
+        const std::uint64_t* rt = row(t);
+        for (int w = 0; w < kRowWords; ++w) {
+            std::uint64_t bits = rs[w] | rt[w];
+            while (bits) {
+                fn(w * 64 + std::countr_zero(bits));
+                bits &= bits - 1;
+            }
+        }
+    }
 
-GenRepOutcome GenRep(Scenario& s, QStringList& generalNames, int source, int target, QStringList& log)
+    // After every field that held s holds t and every one that held t holds s.
+    void exchangeIds(Word s, Word t) { std::swap_ranges(row(s), row(s) + kRowWords, row(t)); }
+
+private:
+    static constexpr int kRowWords = (kGeneralCount + 63) / 64;
+
+    std::uint64_t* row(Word id) { return m_bits.data() + std::size_t(id) * kRowWords; }
+    const std::uint64_t* row(Word id) const { return m_bits.data() + std::size_t(id) * kRowWords; }
+
+    void link(int r, bool on)
+    {
+        const unsigned char* rec = m_gens.data + std::size_t(r) * m_gens.size;
+        const std::uint64_t bit = std::uint64_t(1) << (r % 64);
+        for (const RefField& f : m_spec.generalFields) {
+            const Word v = loadWord(rec + f.offset);
+            if (v > kMaxGeneralId)
+                continue;
+            std::uint64_t& w = row(v)[r / 64];
+            w = on ? (w | bit) : (w & ~bit);
+        }
+    }
+
+    const ModeSpec& m_spec;
+    TableView m_gens;
+    std::vector<std::uint64_t> m_bits;
+};
+
+// GenRep with an optional index of the officer records (batch runs).
+GenRepOutcome genRep(Scenario& s, QStringList& generalNames, int source, int target, QStringList& log,
+                     GenRefIndex* index)
 {
     GenRepOutcome out;
     const TKT_SecMode mode = s.mode();
@@ -241,6 +346,7 @@ GenRepOutcome GenRep(Scenario& s, QStringList& generalNames, int source, int tar
         return out;
     const ModeSpec& spec = modeSpec(mode);
     const Word S = Word(source), T = Word(target);
+    const TableView gens = tableView(s, spec.generalType);
 
     // 1–2. Names: they always move with the records, also when one of them is empty, or the
     // saved officer names would no longer match the records.
@@ -251,27 +357,38 @@ GenRepOutcome GenRep(Scenario& s, QStringList& generalNames, int source, int tar
     generalNames.swapItemsAt(source, target);
 
     // 3. The records trade places.
+    if (index)
+        index->unlinkPair(source, target);
     if (mode == stSharePK)
         std::swap(s.S13GeneralPKArr[std::size_t(source)], s.S13GeneralPKArr[std::size_t(target)]);
     else
         std::swap(s.S13GeneralPKI_Arr[std::size_t(source)], s.S13GeneralPKI_Arr[std::size_t(target)]);
+    if (index)
+        index->linkPair(source, target);
 
     // 4. Header.
     log.append(QStringLiteral("武将对换|源武将【") % QString::number(source) % QStringLiteral("：") % nameS %
                QStringLiteral("】与目标武将【") % QString::number(target) % QStringLiteral("：") % nameT %
                QStringLiteral("】|-1"));
 
-    // 5. Every officer, the two exchanged ones included. Records that hold neither id anywhere
-    // are skipped after one quick scan.
-    const TableView gens = tableView(s, spec.generalType);
-    for (int i = 0; i < gens.count; ++i) {
-        unsigned char* rec = gens.data + std::size_t(i) * gens.size;
-        if (!holdsWord(rec, gens.size, S, T))
-            continue;
-        rewriteRecord(rec, spec.generalFields, S, T, log, [&]() -> QString {
+    // 5. Every officer, the two exchanged ones included, in ascending order. Records that name
+    // neither officer are skipped: found by the index, or else after one quick scan.
+    auto rewriteGeneral = [&](int i) {
+        rewriteRecord(gens.data + std::size_t(i) * gens.size, spec.generalFields, S, T, log, [&]() -> QString {
             return QStringLiteral("武将【") % QString::number(i) % QStringLiteral("：") % generalName(generalNames, i) %
                    QChar(u'】');
         });
+    };
+    if (index) {
+        index->forNaming(S, T, rewriteGeneral);
+        index->exchangeIds(S, T);
+    } else {
+        const std::size_t tableSize = std::size_t(gens.count) * gens.size;
+        for (int i = 0; i < gens.count; ++i) {
+            const std::size_t at = std::size_t(i) * gens.size;
+            if (mayName(spec, gens.data + at, tableSize - at, S, T))
+                rewriteGeneral(i);
+        }
     }
 
     // 6–9 and the global info and prestige records. A none value (65535) is never S or T.
@@ -290,6 +407,23 @@ GenRepOutcome GenRep(Scenario& s, QStringList& generalNames, int source, int tar
     }
     out.swapped = true;
     return out;
+}
+
+} // namespace
+
+bool isGeneralId(std::int64_t id)
+{
+    return id >= 0 && id <= kMaxGeneralId;
+}
+
+QString generalName(const QStringList& generalNames, std::int64_t id)
+{
+    return lstName(generalNames, id);
+}
+
+GenRepOutcome GenRep(Scenario& s, QStringList& generalNames, int source, int target, QStringList& log)
+{
+    return genRep(s, generalNames, source, target, log, nullptr);
 }
 
 RepCheck checkRep(std::int64_t source, std::int64_t target)
@@ -382,6 +516,14 @@ QString repBatchErrorLine(const RepBatchRow& row)
 RepRunResult runRepBatch(Scenario& s, QStringList& generalNames, const std::vector<RepBatchRow>& rows)
 {
     RepRunResult r;
+    const TKT_SecMode mode = s.mode();
+    if (mode != stSharePK && mode != stSecPK) {
+        for (const RepBatchRow& row : rows)
+            r.history.append(repBatchErrorLine(row));
+        return r;
+    }
+    const ModeSpec& spec = modeSpec(mode);
+    GenRefIndex index(spec, tableView(s, spec.generalType));
     for (const RepBatchRow& row : rows) {
         const int S = parseGeneralId(row.source), T = parseGeneralId(row.target);
         if (S < 0 || T < 0 || S == T) {
@@ -390,7 +532,7 @@ RepRunResult runRepBatch(Scenario& s, QStringList& generalNames, const std::vect
         }
         const QString nameS = generalName(generalNames, S);
         const QString nameT = generalName(generalNames, T);
-        const GenRepOutcome o = GenRep(s, generalNames, S, T, r.log);
+        const GenRepOutcome o = genRep(s, generalNames, S, T, r.log, &index);
         if (!o.swapped) {
             r.history.append(repBatchErrorLine(row));
             continue;
