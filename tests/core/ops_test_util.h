@@ -16,6 +16,13 @@
 
 namespace trell::testops {
 
+// Packed record members are read by value: QCOMPARE would bind a reference to them.
+template <class T>
+T val(T v)
+{
+    return v;
+}
+
 // Every table slot of the mode: calls fn(type, bytes, count).
 template <class Fn>
 void forEachTable(Scenario& s, TKT_SecMode mode, Fn&& fn)

@@ -67,13 +67,13 @@ private Q_SLOTS:
         QVERIFY(r.history.isEmpty());
         const auto cities = mode == stSharePK ? citiesOf(s->S13GeneralPKArr) : citiesOf(s->S13GeneralPKI_Arr);
         QCOMPARE(std::vector<int>(cities.begin(), cities.begin() + 7), std::vector<int>({30, 13, 6, 13, 20, 255, 30}));
-        QCOMPARE(c13.PrefectGen, Word(100));
-        QCOMPARE(c6.PrefectGen, Word(200));
-        QCOMPARE(c13.MtMinister, kNoneWord);
-        QCOMPARE(c6.MtMinister, Word(203));
-        QCOMPARE(c13.CorpsID, Byte(4));
-        QCOMPARE(c6.CorpsID, kNoneByte);
-        QCOMPARE(c6.Money, Cardinal(777)); // the city's own data stay
+        QCOMPARE(val(c13.PrefectGen), Word(100));
+        QCOMPARE(val(c6.PrefectGen), Word(200));
+        QCOMPARE(val(c13.MtMinister), kNoneWord);
+        QCOMPARE(val(c6.MtMinister), Word(203));
+        QCOMPARE(val(c13.CorpsID), Byte(4));
+        QCOMPARE(val(c6.CorpsID), kNoneByte);
+        QCOMPARE(val(c6.Money), Cardinal(777)); // the city's own data stay
         QCOMPARE(r.log,
                  QStringList({
                      QStringLiteral("武将归属城市对调|源所属城市【6：城6】与目标所属城市【13：城13】|-2"),

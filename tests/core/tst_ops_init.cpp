@@ -105,38 +105,38 @@ private Q_SLOTS:
             QVERIFY(c.PowerID != 10);
         for (const TS13PKI_Items& i : s->S13ItemsPKI_Arr)
             QVERIFY(i.HoldPower != 10);
-        QCOMPARE(s->S13CorpsArr[3].Governor, kNoneWord);
-        QCOMPARE(s->S13CorpsArr[3].JSMinister, Word(55)); // the ministers stay
-        QCOMPARE(s->S13GeneralPKI_Arr[1].Corps, kNoneByte);
-        QCOMPARE(s->S13GeneralPKI_Arr[2].Corps, kNoneByte);
-        QCOMPARE(s->S13GeneralPKI_Arr[3].Corps, Byte(9));
-        QCOMPARE(s->S13CityArr[4].CorpsID, kNoneByte);
-        QCOMPARE(s->S13CityArr[5].CorpsID, Byte(9));
-        QCOMPARE(s->S13CorpsArr[9].PowerID, Byte(45));
-        QCOMPARE(s->S13ItemsPKI_Arr[6].HoldPower, Byte(45));
+        QCOMPARE(val(s->S13CorpsArr[3].Governor), kNoneWord);
+        QCOMPARE(val(s->S13CorpsArr[3].JSMinister), Word(55)); // the ministers stay
+        QCOMPARE(val(s->S13GeneralPKI_Arr[1].Corps), kNoneByte);
+        QCOMPARE(val(s->S13GeneralPKI_Arr[2].Corps), kNoneByte);
+        QCOMPARE(val(s->S13GeneralPKI_Arr[3].Corps), Byte(9));
+        QCOMPARE(val(s->S13CityArr[4].CorpsID), kNoneByte);
+        QCOMPARE(val(s->S13CityArr[5].CorpsID), Byte(9));
+        QCOMPARE(val(s->S13CorpsArr[9].PowerID), Byte(45));
+        QCOMPARE(val(s->S13ItemsPKI_Arr[6].HoldPower), Byte(45));
         QVERIFY(std::memcmp(&s->S13PowerArr[45], &old45, sizeof old45) == 0);
 
         const TS13Power& p = s->S13PowerArr[10];
-        QCOMPARE(p.Monarch, kNoneWord);
-        QCOMPARE(p.JSMinister, kNoneWord);
-        QCOMPARE(p.NZMinister, kNoneWord);
-        QCOMPARE(p.MtMinister, kNoneWord);
-        QCOMPARE(p.HistoryCountry, kNoneByte);
-        QCOMPARE(p.Country, kNoneByte);
-        QCOMPARE(p.ReqConditionAtt, kNoneByte);
-        QCOMPARE(p.ReqConditionDef, kNoneByte);
-        QCOMPARE(p.ReqSurplusMonth, kNoneByte);
+        QCOMPARE(val(p.Monarch), kNoneWord);
+        QCOMPARE(val(p.JSMinister), kNoneWord);
+        QCOMPARE(val(p.NZMinister), kNoneWord);
+        QCOMPARE(val(p.MtMinister), kNoneWord);
+        QCOMPARE(val(p.HistoryCountry), kNoneByte);
+        QCOMPARE(val(p.Country), kNoneByte);
+        QCOMPARE(val(p.ReqConditionAtt), kNoneByte);
+        QCOMPARE(val(p.ReqConditionDef), kNoneByte);
+        QCOMPARE(val(p.ReqSurplusMonth), kNoneByte);
         const auto* bytes = reinterpret_cast<const unsigned char*>(&p);
         QVERIFY(allBytes(bytes + 20, 120, 0xFF));
-        QCOMPARE(p.lp101, Byte(0));
-        QCOMPARE(p.lp102, Byte(0));
-        QCOMPARE(p.lp103, kNoneByte);
+        QCOMPARE(val(p.lp101), Byte(0));
+        QCOMPARE(val(p.lp102), Byte(0));
+        QCOMPARE(val(p.lp103), kNoneByte);
         QVERIFY(allBytes(bytes + 143, 60, 0));
-        QCOMPARE(p.PowColorID, old10.PowColorID);
-        QCOMPARE(p.Requester, old10.Requester);
-        QCOMPARE(p.lpF9, old10.lpF9);
-        QCOMPARE(p.EvilTime, old10.EvilTime);
-        QCOMPARE(p.DiplomacyLifted, old10.DiplomacyLifted);
+        QCOMPARE(val(p.PowColorID), val(old10.PowColorID));
+        QCOMPARE(val(p.Requester), val(old10.Requester));
+        QCOMPARE(val(p.lpF9), val(old10.lpF9));
+        QCOMPARE(val(p.EvilTime), val(old10.EvilTime));
+        QCOMPARE(val(p.DiplomacyLifted), val(old10.DiplomacyLifted));
     }
 
     // A force without ruler is emptied, but nothing that names it is unlinked.
@@ -147,9 +147,9 @@ private Q_SLOTS:
         const InitResult r = initForces(*s, {10});
         QCOMPARE(r.records, std::vector<int>({10}));
         QVERIFY(r.corps.empty() && r.generals.empty() && r.items.empty());
-        QCOMPARE(s->S13CorpsArr[3].PowerID, Byte(10));
-        QCOMPARE(s->S13ItemsPKI_Arr[399].HoldPower, Byte(10));
-        QCOMPARE(s->S13PowerArr[10].Country, kNoneByte);
+        QCOMPARE(val(s->S13CorpsArr[3].PowerID), Byte(10));
+        QCOMPARE(val(s->S13ItemsPKI_Arr[399].HoldPower), Byte(10));
+        QCOMPARE(val(s->S13PowerArr[10].Country), kNoneByte);
     }
 
     void corpsReset()
@@ -160,21 +160,21 @@ private Q_SLOTS:
         const InitResult r = initCorps(*s, {3, 7});
         QCOMPARE(r.records, std::vector<int>({7, 3}));
         // Corps 7 had a governor: its officer and city lose the link.
-        QCOMPARE(s->S13GeneralPKI_Arr[2].Corps, kNoneByte);
-        QCOMPARE(s->S13CityArr[4].CorpsID, kNoneByte);
+        QCOMPARE(val(s->S13GeneralPKI_Arr[2].Corps), kNoneByte);
+        QCOMPARE(val(s->S13CityArr[4].CorpsID), kNoneByte);
         QCOMPARE(r.generals, std::vector<int>({2}));
         QCOMPARE(r.cities, std::vector<int>({4}));
         // Corps 3 had none: officer 1 keeps naming it.
-        QCOMPARE(s->S13GeneralPKI_Arr[1].Corps, Byte(3));
+        QCOMPARE(val(s->S13GeneralPKI_Arr[1].Corps), Byte(3));
         for (const int k : {3, 7}) {
             const TS13Corps& c = s->S13CorpsArr[std::size_t(k)];
-            QCOMPARE(c.PowerID, kNoneByte);
-            QCOMPARE(c.Governor, kNoneWord);
-            QCOMPARE(c.JSMinister, kNoneWord);
-            QCOMPARE(c.NZMinister, kNoneWord);
-            QCOMPARE(c.MtMinister, kNoneWord);
+            QCOMPARE(val(c.PowerID), kNoneByte);
+            QCOMPARE(val(c.Governor), kNoneWord);
+            QCOMPARE(val(c.JSMinister), kNoneWord);
+            QCOMPARE(val(c.NZMinister), kNoneWord);
+            QCOMPARE(val(c.MtMinister), kNoneWord);
         }
-        QCOMPARE(s->S13CorpsArr[9].PowerID, Byte(45));
+        QCOMPARE(val(s->S13CorpsArr[9].PowerID), Byte(45));
     }
 
     void onlyIndependentScenarios()

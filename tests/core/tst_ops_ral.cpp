@@ -56,17 +56,17 @@ private Q_SLOTS:
             set(s->S13GeneralPKI_Arr[12]);
         const GenRalPanel p = GetGenRalToLst(*s, generalNames(), 12);
         QVERIFY(p.valid);
-        QCOMPARE(p.caption, QStringLiteral("亲近感当前武将：【将12】"));
-        QCOMPARE(p.rows.size(), std::size_t(100));
-        QCOMPARE(p.rows[0].name, QStringLiteral("将255"));
-        QCOMPARE(p.rows[0].value, -10);
-        QCOMPARE(p.rows[1].name, QString()); // empty entry, whatever its value byte
-        QCOMPARE(p.rows[1].value, 127);
-        QCOMPARE(p.rows[2].name, QStringLiteral("将30"));
-        QCOMPARE(p.rows[2].value, -10);
-        QCOMPARE(p.rows[99].entry, 99);
-        QCOMPARE(p.rows[99].name, QString());
-        QCOMPARE(p.rows[99].value, 0);
+        QCOMPARE(val(p.caption), QStringLiteral("亲近感当前武将：【将12】"));
+        QCOMPARE(val(p.rows.size()), std::size_t(100));
+        QCOMPARE(val(p.rows[0].name), QStringLiteral("将255"));
+        QCOMPARE(val(p.rows[0].value), -10);
+        QCOMPARE(val(p.rows[1].name), QString()); // empty entry, whatever its value byte
+        QCOMPARE(val(p.rows[1].value), 127);
+        QCOMPARE(val(p.rows[2].name), QStringLiteral("将30"));
+        QCOMPARE(val(p.rows[2].value), -10);
+        QCOMPARE(val(p.rows[99].entry), 99);
+        QCOMPARE(val(p.rows[99].name), QString());
+        QCOMPARE(val(p.rows[99].value), 0);
 
         QVERIFY(!GetGenRalToLst(*s, generalNames(), -1).valid); // CurGenRal not chosen yet
         s->SecInfo.s_SecMode = stDefSec;
@@ -87,8 +87,8 @@ private Q_SLOTS:
             for (const TS13GenRal& e : entries(*s, i))
                 QVERIFY(sameEntry(e, kNoneWord, 0));
         }
-        QCOMPARE(s->S13GeneralPKI_Arr[9].CG, keep.CG); // nothing else changes
-        QCOMPARE(s->S13GeneralPKI_Arr[9].Bonds[0].Bond, keep.Bonds[0].Bond);
+        QCOMPARE(val(s->S13GeneralPKI_Arr[9].CG), val(keep.CG)); // nothing else changes
+        QCOMPARE(val(s->S13GeneralPKI_Arr[9].Bonds[0].Bond), val(keep.Bonds[0].Bond));
 
         auto t = randomScenario(stSharePK, 12, {1, 2, 3});
         const std::vector<TS13GenRal> before = entries(*t, 40);
@@ -152,14 +152,14 @@ private Q_SLOTS:
         e.touched[nxBond1 + 1] = true;
         e.touched[nxBondID1 + 1] = true;
         QVERIFY(applyNexus(*s, 10, {10}, e));
-        QCOMPARE(gens[10].Bonds[1].Bond, Word(20));
-        QCOMPARE(gens[10].Bonds[1].BondID, Byte(3));
-        QCOMPARE(gens[20].Bonds[0].Bond, Word(10));
-        QCOMPARE(gens[20].Bonds[0].BondID, Byte(3));
-        QCOMPARE(gens[20].Bonds[1].Bond, kNoneWord);
+        QCOMPARE(val(gens[10].Bonds[1].Bond), Word(20));
+        QCOMPARE(val(gens[10].Bonds[1].BondID), Byte(3));
+        QCOMPARE(val(gens[20].Bonds[0].Bond), Word(10));
+        QCOMPARE(val(gens[20].Bonds[0].BondID), Byte(3));
+        QCOMPARE(val(gens[20].Bonds[1].Bond), kNoneWord);
 
         QVERIFY(applyNexus(*s, 10, {10}, e));
-        QCOMPARE(gens[20].Bonds[1].Bond, kNoneWord); // not twice
+        QCOMPARE(val(gens[20].Bonds[1].Bond), kNoneWord); // not twice
 
         // A partner whose pairs are all used gets nothing; a half-empty pair is not empty.
         for (TS13GenBond& b : gens[30].Bonds)
@@ -170,10 +170,10 @@ private Q_SLOTS:
         e.values[nxBond1 + 2] = 31;
         e.values[nxBondID1 + 2] = 4;
         QVERIFY(applyNexus(*s, 10, {10}, e));
-        QCOMPARE(gens[30].Bonds[4].Bond, Word(1));
-        QCOMPARE(gens[31].Bonds[0].BondID, Byte(5));
-        QCOMPARE(gens[31].Bonds[1].Bond, Word(10));
-        QCOMPARE(gens[31].Bonds[1].BondID, Byte(4));
+        QCOMPARE(val(gens[30].Bonds[4].Bond), Word(1));
+        QCOMPARE(val(gens[31].Bonds[0].BondID), Byte(5));
+        QCOMPARE(val(gens[31].Bonds[1].Bond), Word(10));
+        QCOMPARE(val(gens[31].Bonds[1].BondID), Byte(4));
     }
 
     // Bonds to oneself, without kind, or with a partner above 2164 are not returned; the record
@@ -223,12 +223,12 @@ private Q_SLOTS:
         e.values[nxBondID1] = 3;
         e.touched[nxBond1] = e.touched[nxBondID1] = true;
         QVERIFY(applyNexus(*s, 10, {10, 11}, e));
-        QCOMPARE(gens[10].Father, Word(1));
-        QCOMPARE(gens[11].Father, Word(2));
-        QCOMPARE(gens[10].Mother, Word(7));
-        QCOMPARE(gens[11].Mother, Word(7));
-        QCOMPARE(gens[11].Bonds[0].Bond, Word(20));
-        QCOMPARE(gens[20].Bonds[0].Bond, kNoneWord);
+        QCOMPARE(val(gens[10].Father), Word(1));
+        QCOMPARE(val(gens[11].Father), Word(2));
+        QCOMPARE(val(gens[10].Mother), Word(7));
+        QCOMPARE(val(gens[11].Mother), Word(7));
+        QCOMPARE(val(gens[11].Bonds[0].Bond), Word(20));
+        QCOMPARE(val(gens[20].Bonds[0].Bond), kNoneWord);
     }
 
     // An officer without bloodline heads his own after OK, unless dead, an event officer or an
@@ -257,12 +257,12 @@ private Q_SLOTS:
         }
         QVERIFY(applyNexus(*s, 12, {12, 13}, editOf(gens[12])));
         QCOMPARE(int(gens[12].Bloodline), bloodline);
-        QCOMPARE(gens[13].Bloodline, kNoneWord);
+        QCOMPARE(val(gens[13].Bloodline), kNoneWord);
         // A bloodline of its own is kept.
         gens[14].Bloodline = 3;
         gens[14].State = 3;
         QVERIFY(applyNexus(*s, 14, {14}, editOf(gens[14])));
-        QCOMPARE(gens[14].Bloodline, Word(3));
+        QCOMPARE(val(gens[14].Bloodline), Word(3));
     }
 
     void onlySharedScenarios()

@@ -84,8 +84,8 @@ private Q_SLOTS:
         const GenRepOutcome o = GenRep(*s, names, 10, 20, log);
         QVERIFY(o.swapped);
         QVERIFY(!o.itemsChanged);
-        QCOMPARE(s->S13GeneralPKArr[5].Father, Word(20));
-        QCOMPARE(s->S13GeneralPKArr[5].Wife1, Word(10));
+        QCOMPARE(val(s->S13GeneralPKArr[5].Father), Word(20));
+        QCOMPARE(val(s->S13GeneralPKArr[5].Wife1), Word(10));
         QCOMPARE(log, QStringList({header(10, 20),
                                    QStringLiteral("关联父亲调整|武将【5：将5】的父亲，原【10】调整为【20】|0"),
                                    QStringLiteral("关联配偶1调整|武将【5：将5】的配偶，原【20】调整为【10】|1")}));
@@ -117,6 +117,10 @@ private Q_SLOTS:
         row("enemy", I, GI, 7, "Enemy", QStringLiteral("关联仇敌调整|武将【7：将7】的仇敌，原【10】调整为【20】|3"));
         row("bond3", S, G, 2164, "Bond3",
             QStringLiteral("关联绊3调整|武将【2164：将2164】的绊，原【10】调整为【20】|4"));
+        row("bond5", I, GI, 2163, "Bond5",
+            QStringLiteral("关联绊5调整|武将【2163：将2163】的绊，原【10】调整为【20】|4"));
+        row("last record, first entry", S, G, 2164, "GenRArr[0].GenID",
+            QStringLiteral("关联亲近感调整|武将【2164：将2164】的亲近感【0】，原【10】调整为【20】|11"));
         row("banOffs", I, GI, 0, "BanOffsMonarch",
             QStringLiteral("关联禁止仕官君主调整|武将【0：将0】的禁止仕官君主，原【10】调整为【20】|10"));
         row("affinity", S, G, 7, "GenRArr[42].GenID",
@@ -276,11 +280,11 @@ private Q_SLOTS:
         }
         QCOMPARE(fromT, tSites.size());
         if (m == stSharePK) {
-            QCOMPARE(s->S13CorpsArr[0].Governor, S);
-            QCOMPARE(s->S13GeneralPKI_Arr[0].Wife1, S);
+            QCOMPARE(val(s->S13CorpsArr[0].Governor), S);
+            QCOMPARE(val(s->S13GeneralPKI_Arr[0].Wife1), S);
         } else {
-            QCOMPARE(s->S13GeneralPKArr[0].Bloodline, S);
-            QCOMPARE(s->S13PKPrestigeArr[0].InherentGen[0], S);
+            QCOMPARE(val(s->S13GeneralPKArr[0].Bloodline), S);
+            QCOMPARE(val(s->S13PKPrestigeArr[0].InherentGen[0]), S);
         }
     }
 
@@ -294,7 +298,7 @@ private Q_SLOTS:
         QStringList names = generalNames(), log;
         QVERIFY(GenRep(*shared, names, 10, 20, log).swapped);
         QCOMPARE(log.size(), 1);
-        QCOMPARE(shared->S13CorpsArr[4].Governor, Word(10));
+        QCOMPARE(val(shared->S13CorpsArr[4].Governor), Word(10));
 
         auto independent = cleanScenario(stSecPK);
         independent->S13GeneralPKArr[4].Bloodline = 10;
@@ -306,8 +310,8 @@ private Q_SLOTS:
         QVERIFY(o.swapped);
         QVERIFY(!o.itemsChanged);
         QCOMPARE(log.size(), 1);
-        QCOMPARE(independent->S13GeneralPKArr[4].Bloodline, Word(10));
-        QCOMPARE(independent->S13PKPrestigeArr[4].InherentGen[0], Word(10));
+        QCOMPARE(val(independent->S13GeneralPKArr[4].Bloodline), Word(10));
+        QCOMPARE(val(independent->S13PKPrestigeArr[4].InherentGen[0]), Word(10));
     }
 
     // Rulers follow the person; an empty force (ruler 65535) stays empty.
@@ -319,10 +323,10 @@ private Q_SLOTS:
         s->S13PowerArr[2].JSMinister = 10;
         QStringList names = generalNames(), log;
         QVERIFY(GenRep(*s, names, 10, 20, log).swapped);
-        QCOMPARE(s->S13PowerArr[1].Monarch, Word(20));
-        QCOMPARE(s->S13PowerArr[2].Monarch, Word(10));
-        QCOMPARE(s->S13PowerArr[2].JSMinister, Word(20));
-        QCOMPARE(s->S13PowerArr[3].Monarch, kNoneWord);
+        QCOMPARE(val(s->S13PowerArr[1].Monarch), Word(20));
+        QCOMPARE(val(s->S13PowerArr[2].Monarch), Word(10));
+        QCOMPARE(val(s->S13PowerArr[2].JSMinister), Word(20));
+        QCOMPARE(val(s->S13PowerArr[3].Monarch), kNoneWord);
         QCOMPARE(log.mid(1), QStringList({
                                  QStringLiteral("势力君主调整|势力ID【1】的君主，原【10】调整为【20】|20"),
                                  QStringLiteral("势力君主调整|势力ID【2】的君主，原【20】调整为【10】|20"),
@@ -341,8 +345,8 @@ private Q_SLOTS:
         QVERIFY(o.itemsChanged);
         const QString line = QStringLiteral("宝物持有武将调整|宝物ID【7】的持有武将，原【10】调整为【20】|20");
         QCOMPARE(log, QStringList({header(10, 20), line, line}));
-        QCOMPARE(s->S13ItemsArr[7].HoldGeneral, Word(20));
-        QCOMPARE(s->S13ItemsArr[7].OldHoldGeneral, Word(20));
+        QCOMPARE(val(s->S13ItemsArr[7].HoldGeneral), Word(20));
+        QCOMPARE(val(s->S13ItemsArr[7].OldHoldGeneral), Word(20));
     }
 
     // The two records trade places; spouses of each other still name each other.
@@ -355,10 +359,10 @@ private Q_SLOTS:
         s->S13GeneralPKArr[20].Wife1 = 10;
         QStringList names = generalNames(), log;
         QVERIFY(GenRep(*s, names, 10, 20, log).swapped);
-        QCOMPARE(s->S13GeneralPKArr[10].CG, Word(2222));
-        QCOMPARE(s->S13GeneralPKArr[20].CG, Word(1111));
-        QCOMPARE(s->S13GeneralPKArr[10].Wife1, Word(20));
-        QCOMPARE(s->S13GeneralPKArr[20].Wife1, Word(10));
+        QCOMPARE(val(s->S13GeneralPKArr[10].CG), Word(2222));
+        QCOMPARE(val(s->S13GeneralPKArr[20].CG), Word(1111));
+        QCOMPARE(val(s->S13GeneralPKArr[10].Wife1), Word(20));
+        QCOMPARE(val(s->S13GeneralPKArr[20].Wife1), Word(10));
         QCOMPARE(names[10], QStringLiteral("将20"));
         QCOMPARE(log.size(), 3);
     }
@@ -433,11 +437,11 @@ private Q_SLOTS:
         QStringList names = generalNames();
         const RepRunResult r = runRepBatch(*s, names, {{"1", "2"}, {"2", "3"}});
         QCOMPARE(r.swapped, 2);
-        QCOMPARE(s->S13GeneralPKArr[1].CG, Word(102));
-        QCOMPARE(s->S13GeneralPKArr[2].CG, Word(103));
-        QCOMPARE(s->S13GeneralPKArr[3].CG, Word(101));
+        QCOMPARE(val(s->S13GeneralPKArr[1].CG), Word(102));
+        QCOMPARE(val(s->S13GeneralPKArr[2].CG), Word(103));
+        QCOMPARE(val(s->S13GeneralPKArr[3].CG), Word(101));
         QCOMPARE(names.mid(1, 3), QStringList({"将2", "将3", "将1"}));
-        QCOMPARE(s->S13PowerArr[0].Monarch, Word(3)); // the ruler followed the person
+        QCOMPARE(val(s->S13PowerArr[0].Monarch), Word(3)); // the ruler followed the person
         QCOMPARE(r.history, QStringList({QStringLiteral("武将对换：源武将【1：将1】与目标武将【2：将2】"),
                                          QStringLiteral("武将对换：源武将【2：将1】与目标武将【3：将3】")}));
         QCOMPARE(r.log.size(), 4);
@@ -497,7 +501,7 @@ private Q_SLOTS:
                                 QStringLiteral("武将对换：源武将【0：将0】与目标武将【4：将4】"),
                             }));
         QCOMPARE(r.log.size(), 2);
-        QCOMPARE(s->S13ItemsPKI_Arr[0].HoldGeneral, Word(4));
+        QCOMPARE(val(s->S13ItemsPKI_Arr[0].HoldGeneral), Word(4));
     }
 
     void batchAddChecks_data()
