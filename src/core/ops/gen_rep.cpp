@@ -39,7 +39,7 @@ struct RefTable {
 };
 
 // Everything a swap needs to know about one scenario mode.
-struct ModeSpec {
+struct SwapLayout {
     RecordType generalType;
     std::uint32_t generalSize;
     std::vector<RefField> generalFields; // in log order
@@ -148,26 +148,26 @@ std::vector<RefTable> refTables(TKT_SecMode mode)
     return tables;
 }
 
-ModeSpec makeSpec(RecordType generalType, TKT_SecMode mode)
+SwapLayout makeLayout(RecordType generalType, TKT_SecMode mode)
 {
-    ModeSpec spec{generalType, recordSize(generalType), generalFields(generalType), refTables(mode)};
-    spec.runStart = offsetOf(generalType, "GenRArr[0].GenID");
-    spec.runLength = offsetOf(generalType, "Bond5") + 3 - spec.runStart;
-    for (const RefField& f : spec.generalFields) {
-        if (f.offset < spec.runStart || f.offset >= spec.runStart + spec.runLength)
-            spec.apart.push_back(f.offset);
+    SwapLayout layout{generalType, recordSize(generalType), generalFields(generalType), refTables(mode)};
+    layout.runStart = offsetOf(generalType, "GenRArr[0].GenID");
+    layout.runLength = offsetOf(generalType, "Bond5") + 3 - layout.runStart;
+    for (const RefField& f : layout.generalFields) {
+        if (f.offset < layout.runStart || f.offset >= layout.runStart + layout.runLength)
+            layout.apart.push_back(f.offset);
     }
-    return spec;
+    return layout;
 }
 
-const ModeSpec& modeSpec(TKT_SecMode mode)
+const SwapLayout& swapLayout(TKT_SecMode mode)
 {
-    static const ModeSpec shared = makeSpec(RecordType::PKS_General, stSharePK);
-    static const ModeSpec independent = makeSpec(RecordType::PKI_General, stSecPK);
+    static const SwapLayout shared = makeLayout(RecordType::PKS_General, stSharePK);
+    static const SwapLayout independent = makeLayout(RecordType::PKI_General, stSecPK);
     return mode == stSecPK ? independent : shared;
 }
 
-// The bytes of a table of the mode, as records of the spec's layout.
+// The bytes of a table of the mode, as records of its layout.
 struct TableView {
     unsigned char* data;
     int count;
@@ -226,17 +226,17 @@ constexpr std::size_t kRunScan = 320;
 // Whether officer record `rec` may hold S or T in an officer-id field: exact for the fields
 // apart, a scan of every byte pair for the run (a false alarm only costs the exact pass).
 // `readable` is the number of bytes of the table from `rec` on.
-bool mayName(const ModeSpec& spec, const unsigned char* rec, std::size_t readable, Word s, Word t)
+bool mayName(const SwapLayout& layout, const unsigned char* rec, std::size_t readable, Word s, Word t)
 {
-    for (const std::uint32_t off : spec.apart) {
+    for (const std::uint32_t off : layout.apart) {
         const Word v = loadWord(rec + off);
         if (v == s || v == t)
             return true;
     }
-    const unsigned char* run = rec + spec.runStart;
-    if (spec.runLength <= kRunScan + 1 && spec.runStart + kRunScan + 1 <= readable)
+    const unsigned char* run = rec + layout.runStart;
+    if (layout.runLength <= kRunScan + 1 && layout.runStart + kRunScan + 1 <= readable)
         return holdsWordFixed<kRunScan>(run, s, t);
-    return holdsWord(run, spec.runLength, s, t);
+    return holdsWord(run, layout.runLength, s, t);
 }
 
 QString logLine(const QString& op, const QString& head, const QString& what, int oldV, int newV,
@@ -273,8 +273,8 @@ bool rewriteRecord(unsigned char* rec, const std::vector<RefField>& fields, Word
 // T instead of scanning the whole table, and keeps the index true to the table as it changes it.
 class GenRefIndex {
 public:
-    GenRefIndex(const ModeSpec& spec, const TableView& gens)
-        : m_spec(spec)
+    GenRefIndex(const SwapLayout& layout, const TableView& gens)
+        : m_spec(layout)
         , m_gens(gens)
         , m_bits(std::size_t(kGeneralCount) * kRowWords, 0)
     {
@@ -331,7 +331,7 @@ private:
         }
     }
 
-    const ModeSpec& m_spec;
+    const SwapLayout& m_spec;
     TableView m_gens;
     std::vector<std::uint64_t> m_bits;
 };
@@ -344,9 +344,9 @@ GenRepOutcome genRep(Scenario& s, QStringList& generalNames, int source, int tar
     const TKT_SecMode mode = s.mode();
     if ((mode != stSharePK && mode != stSecPK) || checkRep(source, target) != RepCheck::Ok)
         return out;
-    const ModeSpec& spec = modeSpec(mode);
+    const SwapLayout& layout = swapLayout(mode);
     const Word S = Word(source), T = Word(target);
-    const TableView gens = tableView(s, spec.generalType);
+    const TableView gens = tableView(s, layout.generalType);
 
     // 1–2. Names: they always move with the records, also when one of them is empty, or the
     // saved officer names would no longer match the records.
@@ -374,7 +374,7 @@ GenRepOutcome genRep(Scenario& s, QStringList& generalNames, int source, int tar
     // 5. Every officer, the two exchanged ones included, in ascending order. Records that name
     // neither officer are skipped: found by the index, or else after one quick scan.
     auto rewriteGeneral = [&](int i) {
-        rewriteRecord(gens.data + std::size_t(i) * gens.size, spec.generalFields, S, T, log, [&]() -> QString {
+        rewriteRecord(gens.data + std::size_t(i) * gens.size, layout.generalFields, S, T, log, [&]() -> QString {
             return QStringLiteral("武将【") % QString::number(i) % QStringLiteral("：") % generalName(generalNames, i) %
                    QChar(u'】');
         });
@@ -386,13 +386,13 @@ GenRepOutcome genRep(Scenario& s, QStringList& generalNames, int source, int tar
         const std::size_t tableSize = std::size_t(gens.count) * gens.size;
         for (int i = 0; i < gens.count; ++i) {
             const std::size_t at = std::size_t(i) * gens.size;
-            if (mayName(spec, gens.data + at, tableSize - at, S, T))
+            if (mayName(layout, gens.data + at, tableSize - at, S, T))
                 rewriteGeneral(i);
         }
     }
 
     // 6–9 and the global info and prestige records. A none value (65535) is never S or T.
-    for (const RefTable& table : spec.tables) {
+    for (const RefTable& table : layout.tables) {
         const TableView v = tableView(s, table.type);
         for (int r = 0; r < v.count; ++r) {
             const bool changed =
@@ -522,8 +522,8 @@ RepRunResult runRepBatch(Scenario& s, QStringList& generalNames, const std::vect
             r.history.append(repBatchErrorLine(row));
         return r;
     }
-    const ModeSpec& spec = modeSpec(mode);
-    GenRefIndex index(spec, tableView(s, spec.generalType));
+    const SwapLayout& layout = swapLayout(mode);
+    GenRefIndex index(layout, tableView(s, layout.generalType));
     for (const RepBatchRow& row : rows) {
         const int S = parseGeneralId(row.source), T = parseGeneralId(row.target);
         if (S < 0 || T < 0 || S == T) {
