@@ -274,7 +274,7 @@ bool rewriteRecord(unsigned char* rec, const std::vector<RefField>& fields, Word
 class GenRefIndex {
 public:
     GenRefIndex(const SwapLayout& layout, const TableView& gens)
-        : m_spec(layout)
+        : m_layout(layout)
         , m_gens(gens)
         , m_bits(std::size_t(kGeneralCount) * kRowWords, 0)
     {
@@ -322,7 +322,7 @@ private:
     {
         const unsigned char* rec = m_gens.data + std::size_t(r) * m_gens.size;
         const std::uint64_t bit = std::uint64_t(1) << (r % 64);
-        for (const RefField& f : m_spec.generalFields) {
+        for (const RefField& f : m_layout.generalFields) {
             const Word v = loadWord(rec + f.offset);
             if (v > kMaxGeneralId)
                 continue;
@@ -331,7 +331,7 @@ private:
         }
     }
 
-    const SwapLayout& m_spec;
+    const SwapLayout& m_layout;
     TableView m_gens;
     std::vector<std::uint64_t> m_bits;
 };
