@@ -335,6 +335,26 @@ private Q_SLOTS:
         }
     }
 
+    void startupLoadsListsAndTemplate()
+    {
+        QTemporaryDir tmp;
+        AppPaths p;
+        p.exeDir = tmp.path();
+        p.userDataRes = tmp.filePath(QStringLiteral("user"));
+        writeAll(tmp.filePath(QStringLiteral("DataRes/城市.txt")), utf16le(QStringLiteral("襄平\r\n北平\r\n")));
+        writeAll(tmp.filePath(QStringLiteral("DataRes/默认参数模板.S13")), templateFile(9, "TacticsMD", 2, 2));
+        RefLists lists;
+        QVERIFY(loadRefLists(lists, p).isEmpty());
+        QCOMPARE(lists[nlCity].mid(0, 3), QStringList({"襄平", "北平", "城市2"}));
+        QCOMPARE(lists.TplTacticArr.size(), std::size_t(2));
+
+        writeAll(tmp.filePath(QStringLiteral("DataRes/默认参数模板.S13")), templateFile(10, "TacticsMDX", 2, 2));
+        const QStringList problems = loadRefLists(lists, p);
+        QCOMPARE(problems.size(), 1);
+        QVERIFY(problems.front().contains(QStringLiteral("默认参数模板.S13")));
+        QVERIFY(lists.TplTacticArr.empty());
+    }
+
     void missingTemplateIsEmpty()
     {
         QTemporaryDir tmp;

@@ -232,6 +232,17 @@ bool LoadTacticTemplate(RefLists& lists, const QString& path, QString* error)
     return true;
 }
 
+QStringList loadRefLists(RefLists& lists, const AppPaths& paths)
+{
+    QStringList problems = LoadInfoLst(lists, paths);
+    const QString tpl = QDir(paths.dataResDir()).filePath(QString::fromUtf8(kTacticTemplateFile));
+    QString error;
+    LoadTacticTemplate(lists, tpl, &error);
+    if (!error.isEmpty())
+        problems << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(tpl), error);
+    return problems;
+}
+
 bool SaveLstToFile(const QStringList& list, const QString& fileName, QString* error)
 {
     QString text;

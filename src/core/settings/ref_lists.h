@@ -92,6 +92,10 @@ std::vector<MsgColorRow> msgColorRows(const QStringList& lines);
 // is unreadable or malformed; a missing file gives an empty template and true.
 bool LoadTacticTemplate(RefLists& lists, const QString& path, QString* error = nullptr);
 
+// Start-up: every name list (LoadInfoLst) and the tactic template from dataResDir(). Returns one
+// line per file that exists but could not be used; the program goes on with defaults for those.
+QStringList loadRefLists(RefLists& lists, const AppPaths& paths);
+
 // Writes a name list as the officer-name save does: the entries joined with CR LF, trailing
 // blanks and line breaks removed from the end, then written as UTF-16 LE with a byte-order mark
 // and CR LF after every line. False with a reason when the write failed (the file is unchanged).

@@ -101,7 +101,8 @@ QString tacticRange(Word v)
 
 ColumnDesc idColumn()
 {
-    return ColumnDesc{QStringLiteral("编号"), true, [](const TextContext&, int i) { return QString::number(i); }};
+    return ColumnDesc{QStringLiteral("编号"), true,
+                      [](const TextContext&, int i) { return i < 0 ? QString() : QString::number(i); }};
 }
 
 } // namespace trell::cells
