@@ -425,6 +425,21 @@ private Q_SLOTS:
         QTEST(f.cell("lvCity", "军团", 8), "corpsText");
     }
 
+    void sharedScenarioShowsCorpsById()
+    {
+        // The shared scenario has no corps table: its empty corps array must not make every
+        // officer and city look like force 0's, led by officer 0.
+        Fixture f(stSharePK);
+        f.names[nlGeneral][0] = QStringLiteral("刘钧琮");
+        f.setRuler(0, 0);
+        f.s->S13GeneralPKArr[100].Corps = 7;
+        f.s->S13CityArr[8].CorpsID = 7;
+        QCOMPARE(f.cell("lvGeneral", "势力", 100), QString());
+        QCOMPARE(f.cell("lvGeneral", "军团", 100), QStringLiteral("7"));
+        QCOMPARE(f.cell("lvCity", "势力", 8), QString());
+        QCOMPARE(f.cell("lvCity", "军团", 8), QStringLiteral("7"));
+    }
+
     void corpsListOnlyInIndependentScenarios()
     {
         Fixture f(stSecPK);

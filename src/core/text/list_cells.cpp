@@ -36,11 +36,19 @@ bool validCorps(int corps)
     return corps >= 0 && corps < kCorpsCount;
 }
 
+// A PK shared scenario has no corps table: its corps array is empty, and reading a force or a
+// governor out of it would name force 0's ruler and officer 0 for every corps. Such a corps is
+// shown by its id alone.
+bool hasCorpsTable(const TextContext& c)
+{
+    return c.s.mode() != stSharePK;
+}
+
 } // namespace
 
 QString corpsForce(const TextContext& c, int corps)
 {
-    if (!validCorps(corps))
+    if (!validCorps(corps) || !hasCorpsTable(c))
         return QString();
     const int f = c.s.S13CorpsArr[std::size_t(corps)].PowerID;
     if (f == kNoneByte || f >= kPowerCount)
@@ -52,6 +60,8 @@ QString corpsGovernor(const TextContext& c, int corps)
 {
     if (!validCorps(corps))
         return QString();
+    if (!hasCorpsTable(c))
+        return QString::number(corps);
     QString name = officer(c, c.s.S13CorpsArr[std::size_t(corps)].Governor);
     return name.isEmpty() ? QString::number(corps) : name;
 }
