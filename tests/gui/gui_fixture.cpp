@@ -69,9 +69,36 @@ QString ScriptedPrompter::browseFolder(QWidget*, const QString&, const QString&)
 
 namespace trell::test {
 
+namespace {
+
+// The offscreen platform says it cannot propagate size hints every time a dialog is shown; that
+// is noise in a test log.
+QtMessageHandler g_previousHandler = nullptr;
+
+void quietHandler(QtMsgType type, const QMessageLogContext& ctx, const QString& text)
+{
+    if (text.contains(QLatin1String("propagateSizeHints")))
+        return;
+    if (g_previousHandler)
+        g_previousHandler(type, ctx, text);
+}
+
+} // namespace
+
+void quietenPlatformNoise()
+{
+    // Installed after the test framework's own handler, which it then forwards to.
+    static const bool installed = [] {
+        g_previousHandler = qInstallMessageHandler(quietHandler);
+        return true;
+    }();
+    Q_UNUSED(installed)
+}
+
 MainFixture::MainFixture(bool gamePath, const demo::DemoFolderOptions& options)
     : m_demo(options)
 {
+    quietenPlatformNoise();
     m_paths.exeDir = m_root.filePath(QStringLiteral("exe"));
     m_paths.configDir = m_root.filePath(QStringLiteral("config"));
     m_paths.installedDataRes = m_demo.paths().dataRes;

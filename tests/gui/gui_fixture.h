@@ -80,6 +80,9 @@ private:
     std::unique_ptr<TfrmMain> m_w;
 };
 
+// Drops the offscreen platform's size-hint warnings from the test log.
+void quietenPlatformNoise();
+
 // Runs `fn` on the next visible top-level widget of type D (a modal dialog about to be exec'd).
 template <class D>
 void onNextDialog(std::function<void(D*)> fn, int tries = 200)
