@@ -20,7 +20,7 @@ QString unpackDumpPath()
 bool ReadDataEntry(const QString& fileName, std::int64_t pos, TKT_DataEntry& entry, QString* error)
 {
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = QStringLiteral("cannot open %1: %2").arg(fileName, f.errorString());
         return false;
@@ -75,7 +75,7 @@ SecnOutcome ReadDataSecn(QByteArray& blob, const QString& fileName, TKT_SecMode 
         return r;
     };
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return fail(SecnError::Io, QStringLiteral("cannot open %1: %2").arg(fileName, f.errorString()));
     const qint64 size = f.size();
     if (pos < 0 || pos > size || qint64(len) > size - pos)
