@@ -264,6 +264,17 @@ private Q_SLOTS:
         QVERIFY(readFile(r.dumpPath) == readFile(fx.paths().data1).mid(pos, len));
         QCOMPARE(QDir(fx.gamePath() + QStringLiteral("pk")).entryList(QDir::Files), before);
         QFile::remove(r.dumpPath);
+
+        // A link planted under the dump's name is replaced, not followed.
+        const QString victim = fx.scratch(QStringLiteral("victim.txt"));
+        QVERIFY(writeFile(victim, "keep me"));
+        QVERIFY(QFile::link(victim, unpackDumpPath()));
+        const SecnOutcome again = OpenSecn(*s, fx.gamePath(), 5);
+        QCOMPARE(again.dumpPath, unpackDumpPath());
+        QCOMPARE(readFile(victim), QByteArray("keep me"));
+        QVERIFY(!QFileInfo(unpackDumpPath()).isSymLink());
+        QVERIFY(readFile(again.dumpPath) == readFile(fx.paths().data1).mid(pos, len));
+        QFile::remove(again.dumpPath);
     }
 };
 
