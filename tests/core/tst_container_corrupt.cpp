@@ -178,6 +178,11 @@ const std::vector<Case>& cases()
         {"raw DLC header total below the mode's size", Dlc, 102,
          [](const Broken& b) { return patchFile(b.fx.dlc(102), 4, le32(879047)); }, SecnError::BadEntry,
          "total size 879047"},
+        {"raw DLC header total above 4 MiB", Dlc, 102,
+         [](const Broken& b) {
+             return b.resize(b.fx.dlc(102), 5 << 20) && patchFile(b.fx.dlc(102), 4, le32((4u << 20) + 1));
+         },
+         SecnError::BadEntry, "outside 879048 to 4194304"},
         {"DLC missing", Dlc, 33, [](const Broken& b) { return QFile::remove(b.fx.dlc(33)); }, SecnError::MissingFile,
          "does not exist"},
         // ---- stand-alone files

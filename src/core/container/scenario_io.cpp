@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
 
 namespace trell {
@@ -135,11 +136,12 @@ SecnOutcome openDlc(Scenario& s, const QString& fileName, int id, const QString&
                            QStringLiteral("raw data at 2048 is not a PK independent scenario (begins %1)")
                                .arg(BytesToHex(at2048, 19, QStringLiteral(" ")).trimmed()));
         const qint64 total = h.TotalSize;
-        if (total < qint64(SecnSizes[stSecPK]) || total > size - kZpChunkStart)
+        const qint64 most = std::min<qint64>(size - kZpChunkStart, kZpMaxTotalSize);
+        if (total < qint64(SecnSizes[stSecPK]) || total > most)
             return failure(SecnError::BadEntry, QStringLiteral("total size %1 in the header is outside %2 to %3")
                                                     .arg(total)
                                                     .arg(SecnSizes[stSecPK])
-                                                    .arg(size - kZpChunkStart));
+                                                    .arg(most));
         if (!readExact(f, kZpChunkStart, total, blob, &why))
             return failure(SecnError::Io, why);
     } else {
