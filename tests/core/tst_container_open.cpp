@@ -342,6 +342,12 @@ private Q_SLOTS:
         QVERIFY2(r.detail.contains(QLatin1String("ambiguous")), qPrintable(r.detail));
         QVERIFY(s->msSecData.isEmpty());
 
+        // No game folder: nothing is looked up in the working folder.
+        QVERIFY(!resolveGameFile(QString(), QStringLiteral("pk/DATA0.S13")).found);
+        QCOMPARE(OpenSecn(*s, QString(), -1).error, SecnError::MissingFile);
+        QVERIFY(!archiveExists(QString()));
+        QCOMPARE(normaliseGamePath(QString()), QString());
+
         // A missing file: the path as asked, below what exists.
         const ResolvedPath missing = resolveGameFile(m_fx->gamePath(), QStringLiteral("res/pk/D09999.bin"));
         QVERIFY(!missing.found);
