@@ -156,7 +156,9 @@ const std::vector<Case>& cases()
         {"DLC chunk count 0xFFFFFFFF", Dlc, 30,
          [](const Broken& b) { return patchFile(b.fx.dlc(30), 12, le32(0xFFFFFFFF)); }, SecnError::Unpack, "not found"},
         {"DLC damaged zlib data", Dlc, 32,
-         [](const Broken& b) { return patchFile(b.fx.dlc(32), b.chunk(b.fx.dlc(32), 0, 0) + 8, QByteArray(4, '\0')); },
+         [](const Broken& b) {
+             return patchFile(b.fx.dlc(32), b.chunk(b.fx.dlc(32), 0, 0) + 6, QByteArray(4, '\xFF'));
+         },
          SecnError::Unpack, "zlib:"},
         {"DLC total size 0xFFFFFFFF", Dlc, 30,
          [](const Broken& b) { return patchFile(b.fx.dlc(30), 4, le32(0xFFFFFFFF)); }, SecnError::Unpack,
