@@ -123,21 +123,35 @@ DemoPaths demoPaths(const QString& dir, const DemoFolderOptions& options)
     return p;
 }
 
-QByteArray packZp(const QByteArray& blob, int chunkSize, int fillerEvery)
+namespace {
+
+// The container's first 2048 bytes: header with flag 0, an empty chunk table, zeros.
+QByteArray zpHead(int total, int chunkSize, int n)
 {
-    const int total = int(blob.size());
-    const int n = chunkSize > 0 ? (total + chunkSize - 1) / chunkSize : 0;
     QByteArray out(int(kZpChunkStart), '\0');
     std::memcpy(out.data(), kPackedMarker, 3);
     put32(out, 4, std::uint32_t(total));
     put32(out, 8, std::uint32_t(chunkSize));
     put32(out, 12, std::uint32_t(n));
+    return out;
+}
+
+} // namespace
+
+QByteArray packZp(const QByteArray& blob, int chunkSize, int fillerEvery)
+{
+    const int total = int(blob.size());
+    const int n = chunkSize > 0 ? (total + chunkSize - 1) / chunkSize : 0;
+    QByteArray out = zpHead(total, chunkSize, n);
     for (int i = 0; i < n; ++i) {
         const int size = std::min(chunkSize, total - i * chunkSize);
         uLongf len = compressBound(uLong(size));
         QByteArray z(int(len), Qt::Uninitialized);
-        compress2(reinterpret_cast<Bytef*>(z.data()), &len,
-                  reinterpret_cast<const Bytef*>(blob.constData()) + qsizetype(i) * chunkSize, uLong(size), 9);
+        // Level 9 gives the zlib header 78 DA that the game's streams carry.
+        if (compress2(reinterpret_cast<Bytef*>(z.data()), &len,
+                      reinterpret_cast<const Bytef*>(blob.constData()) + qsizetype(i) * chunkSize, uLong(size),
+                      9) != Z_OK)
+            return {};
         z.truncate(int(len));
         // The game's table holds what it holds; the demo puts each chunk's stored length there.
         if (16 + 4 * i + 4 <= kZpChunkStart)
@@ -155,9 +169,9 @@ QByteArray packZp(const QByteArray& blob, int chunkSize, int fillerEvery)
 
 QByteArray rawDlcFile(const QByteArray& blob, int chunkSize)
 {
-    QByteArray out = packZp(blob, chunkSize).left(int(kZpChunkStart));
     const int total = int(blob.size());
     const int n = (total + chunkSize - 1) / chunkSize;
+    QByteArray out = zpHead(total, chunkSize, n);
     out[3] = 2;
     for (int i = 0; i < n; ++i)
         put32(out, 16 + 4 * i, std::uint32_t(i + 1 < n ? chunkSize : total - (n - 1) * chunkSize));

@@ -156,7 +156,9 @@ const std::vector<Case>& cases()
         {"DLC chunk count 0xFFFFFFFF", Dlc, 30,
          [](const Broken& b) { return patchFile(b.fx.dlc(30), 12, le32(0xFFFFFFFF)); }, SecnError::Unpack, "not found"},
         {"DLC damaged zlib data", Dlc, 32,
-         [](const Broken& b) { return patchFile(b.fx.dlc(32), b.chunk(b.fx.dlc(32), 0, 0) + 8, QByteArray(4, '\0')); },
+         [](const Broken& b) {
+             return patchFile(b.fx.dlc(32), b.chunk(b.fx.dlc(32), 0, 0) + 6, QByteArray(4, '\xFF'));
+         },
          SecnError::Unpack, "zlib:"},
         {"DLC total size 0xFFFFFFFF", Dlc, 30,
          [](const Broken& b) { return patchFile(b.fx.dlc(30), 4, le32(0xFFFFFFFF)); }, SecnError::Unpack,
@@ -178,6 +180,11 @@ const std::vector<Case>& cases()
         {"raw DLC header total below the mode's size", Dlc, 102,
          [](const Broken& b) { return patchFile(b.fx.dlc(102), 4, le32(879047)); }, SecnError::BadEntry,
          "total size 879047"},
+        {"raw DLC header total above 4 MiB", Dlc, 102,
+         [](const Broken& b) {
+             return b.resize(b.fx.dlc(102), 5 << 20) && patchFile(b.fx.dlc(102), 4, le32((4u << 20) + 1));
+         },
+         SecnError::BadEntry, "outside 879048 to 4194304"},
         {"DLC missing", Dlc, 33, [](const Broken& b) { return QFile::remove(b.fx.dlc(33)); }, SecnError::MissingFile,
          "does not exist"},
         // ---- stand-alone files
@@ -264,6 +271,17 @@ private Q_SLOTS:
         QVERIFY(readFile(r.dumpPath) == readFile(fx.paths().data1).mid(pos, len));
         QCOMPARE(QDir(fx.gamePath() + QStringLiteral("pk")).entryList(QDir::Files), before);
         QFile::remove(r.dumpPath);
+
+        // A link planted under the dump's name is replaced, not followed.
+        const QString victim = fx.scratch(QStringLiteral("victim.txt"));
+        QVERIFY(writeFile(victim, "keep me"));
+        QVERIFY(QFile::link(victim, unpackDumpPath()));
+        const SecnOutcome again = OpenSecn(*s, fx.gamePath(), 5);
+        QCOMPARE(again.dumpPath, unpackDumpPath());
+        QCOMPARE(readFile(victim), QByteArray("keep me"));
+        QVERIFY(!QFileInfo(unpackDumpPath()).isSymLink());
+        QVERIFY(readFile(again.dumpPath) == readFile(fx.paths().data1).mid(pos, len));
+        QFile::remove(again.dumpPath);
     }
 };
 

@@ -43,6 +43,36 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(m_fxOther->gamePath() + QStringLiteral("Res/Pk/d00161.BIN")));
     }
 
+    // What the demo writer promises: entries into DATA1.S13, one DLC saved raw, the loose files and
+    // the name lists as UTF-16 LE text with a byte-order mark and CRLF line ends.
+    void demoFolderLayout()
+    {
+        const demo::DemoPaths& p = m_fx->paths();
+        const QByteArray data0 = readFile(p.data0);
+        const qint64 size1 = QFileInfo(p.data1).size();
+        for (int id = -1; id <= 10; ++id) {
+            const qsizetype at = qsizetype(SecnEntryPos(id));
+            QVERIFY(i64At(data0, at) > 0 && i64At(data0, at) + u32At(data0, at + 16) <= size1);
+            QCOMPARE(int(data0[at + 24]), 1);
+        }
+        for (const int id : {30, 31, 32, 33, 34, 35, 100, 101}) {
+            const QByteArray dlc = readFile(p.dlc(id));
+            QVERIFY(dlc.startsWith(QByteArray("zp1\0", 4)));
+        }
+        QCOMPARE(readFile(p.dlc(102)).at(3), '\2');
+        QCOMPARE(QFileInfo(p.sharedFile).size(), qint64(1105572));
+        QCOMPARE(QFileInfo(p.secFile).size(), qint64(879048 + 24));
+        QCOMPARE(QFileInfo(p.baseGameFile).size(), qint64(638212));
+        QVERIFY(readFile(p.registeredSave).startsWith("BushouCustom"));
+        for (const auto& [name, lines] : demo::nameLists()) {
+            const QByteArray file = readFile(p.dataRes + QLatin1Char('/') + name);
+            QVERIFY2(file.startsWith("\xFF\xFE"), qPrintable(name));
+            const QString text =
+                QString::fromUtf16(reinterpret_cast<const char16_t*>(file.constData() + 2), (file.size() - 2) / 2);
+            QCOMPARE(text, lines.isEmpty() ? QString() : lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        }
+    }
+
     void openAndRoundTrip_data()
     {
         QTest::addColumn<bool>("other");
@@ -311,6 +341,12 @@ private Q_SLOTS:
         QCOMPARE(r.error, SecnError::MissingFile);
         QVERIFY2(r.detail.contains(QLatin1String("ambiguous")), qPrintable(r.detail));
         QVERIFY(s->msSecData.isEmpty());
+
+        // No game folder: nothing is looked up in the working folder.
+        QVERIFY(!resolveGameFile(QString(), QStringLiteral("pk/DATA0.S13")).found);
+        QCOMPARE(OpenSecn(*s, QString(), -1).error, SecnError::MissingFile);
+        QVERIFY(!archiveExists(QString()));
+        QCOMPARE(normaliseGamePath(QString()), QString());
 
         // A missing file: the path as asked, below what exists.
         const ResolvedPath missing = resolveGameFile(m_fx->gamePath(), QStringLiteral("res/pk/D09999.bin"));

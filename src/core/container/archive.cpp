@@ -12,15 +12,19 @@
 
 namespace trell {
 
+namespace {
+const char* const kDumpName = "trellmoor-unpack-failed.s13";
+}
+
 QString unpackDumpPath()
 {
-    return QDir(QDir::tempPath()).filePath(QStringLiteral("trellmoor-unpack-failed.s13"));
+    return QDir(QDir::tempPath()).filePath(QLatin1String(kDumpName));
 }
 
 bool ReadDataEntry(const QString& fileName, std::int64_t pos, TKT_DataEntry& entry, QString* error)
 {
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = QStringLiteral("cannot open %1: %2").arg(fileName, f.errorString());
         return false;
@@ -75,7 +79,7 @@ SecnOutcome ReadDataSecn(QByteArray& blob, const QString& fileName, TKT_SecMode 
         return r;
     };
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return fail(SecnError::Io, QStringLiteral("cannot open %1: %2").arg(fileName, f.errorString()));
     const qint64 size = f.size();
     if (pos < 0 || pos > size || qint64(len) > size - pos)
@@ -106,9 +110,7 @@ SecnOutcome ReadDataSecn(QByteArray& blob, const QString& fileName, TKT_SecMode 
         if (!UnpackZpStream(stored, 0, out, &why)) {
             // Keep what was stored for inspection, in the temporary folder; a failure to write
             // the dump only loses the dump.
-            QString dumpError;
-            const QString dump = unpackDumpPath();
-            r.dumpPath = writeFileAtomic(dump, {stored}, &dumpError) ? dump : QString();
+            r.dumpPath = writeTempFile(QLatin1String(kDumpName), stored);
             fail(SecnError::Unpack, why);
             if (!r.dumpPath.isEmpty())
                 r.detail += QStringLiteral("; stored bytes written to %1").arg(r.dumpPath);

@@ -27,8 +27,8 @@ static_assert(offsetof(TKT_DataEntry, Len) == 16 && offsetof(TKT_DataEntry, Flag
 // No stored scenario comes near this; a longer entry is damage, not data.
 inline constexpr std::uint32_t kMaxStoredLen = 16u << 20;
 
-// The inspection dump of stored bytes that failed to unpack: always this file in the user's
-// temporary folder, never a file beside the game's data.
+// The inspection dump of stored bytes that failed to unpack: this file in the user's temporary
+// folder (or, when it cannot be replaced, a new file beside it), never a file beside the game's data.
 QString unpackDumpPath();
 
 // Reads the 32-byte entry at `pos` of DATA0.S13.

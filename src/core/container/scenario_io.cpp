@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
 
 namespace trell {
@@ -108,7 +109,7 @@ SecnOutcome openDlc(Scenario& s, const QString& fileName, int id, const QString&
     QFile f(fileName);
     if (!QFileInfo(fileName).isFile())
         return failure(SecnError::MissingFile, QStringLiteral("%1 does not exist").arg(fileName));
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return failure(SecnError::Io, QStringLiteral("cannot open %1: %2").arg(fileName, f.errorString()));
     const qint64 size = f.size();
     QString why;
@@ -135,11 +136,12 @@ SecnOutcome openDlc(Scenario& s, const QString& fileName, int id, const QString&
                            QStringLiteral("raw data at 2048 is not a PK independent scenario (begins %1)")
                                .arg(BytesToHex(at2048, 19, QStringLiteral(" ")).trimmed()));
         const qint64 total = h.TotalSize;
-        if (total < qint64(SecnSizes[stSecPK]) || total > size - kZpChunkStart)
+        const qint64 most = std::min<qint64>(size - kZpChunkStart, kZpMaxTotalSize);
+        if (total < qint64(SecnSizes[stSecPK]) || total > most)
             return failure(SecnError::BadEntry, QStringLiteral("total size %1 in the header is outside %2 to %3")
                                                     .arg(total)
                                                     .arg(SecnSizes[stSecPK])
-                                                    .arg(size - kZpChunkStart));
+                                                    .arg(most));
         if (!readExact(f, kZpChunkStart, total, blob, &why))
             return failure(SecnError::Io, why);
     } else {
@@ -190,9 +192,9 @@ SecnOutcome saveArchive(Scenario& s)
     if (!r.ok())
         return r;
     QFile d0(path0), d1(path1);
-    if (!d0.open(QIODevice::ReadWrite))
+    if (!d0.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return failure(SecnError::Io, QStringLiteral("cannot open %1: %2").arg(path0, d0.errorString()));
-    if (!d1.open(QIODevice::ReadWrite))
+    if (!d1.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return failure(SecnError::Io, QStringLiteral("cannot open %1: %2").arg(path1, d1.errorString()));
 
     const std::int64_t entryPos = SecnEntryPos(info.S_ID);
@@ -241,7 +243,7 @@ SecnOutcome saveDlc(Scenario& s)
     if (!QFileInfo(path).isFile())
         return failure(SecnError::MissingFile, QStringLiteral("%1 does not exist").arg(path));
     QFile f(path);
-    if (!f.open(QIODevice::ReadWrite))
+    if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return failure(SecnError::Io, QStringLiteral("cannot open %1: %2").arg(path, f.errorString()));
     QByteArray raw;
     QString why;
@@ -363,7 +365,7 @@ SecnOutcome readSecFile(const QString& path, QByteArray& blob, TKT_SecMode& mode
     if (!QFileInfo(path).isFile())
         return failure(SecnError::MissingFile, QStringLiteral("%1 does not exist").arg(path));
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return failure(SecnError::Io, QStringLiteral("cannot open %1: %2").arg(path, f.errorString()));
     QByteArray head;
     QString why;

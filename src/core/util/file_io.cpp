@@ -1,7 +1,9 @@
 #include "util/file_io.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <limits>
 
@@ -94,6 +96,26 @@ bool writeFileAtomic(const QString& path, std::initializer_list<QByteArrayView> 
         return false;
     }
     return true;
+}
+
+QString writeTempFile(const QString& name, QByteArrayView data)
+{
+    const QDir temp(QDir::tempPath());
+    QTemporaryFile f(temp.filePath(QStringLiteral("trellmoor-XXXXXX.tmp")));
+    f.setAutoRemove(false);
+    if (!f.open())
+        return {};
+    if (f.write(data.data(), data.size()) != data.size() || !f.flush()) {
+        f.close();
+        f.remove();
+        return {};
+    }
+    f.close();
+    const QString target = temp.filePath(name);
+    QFile::remove(target);
+    if (QFile::rename(f.fileName(), target))
+        return target;
+    return f.fileName();
 }
 
 qint64 fileSizeOf(const QString& path)

@@ -27,6 +27,13 @@ bool writeExact(QFileDevice& f, qint64 pos, QByteArrayView data, QString* error)
 // `path` only when everything was written, so a failed write leaves the old file as it was.
 bool writeFileAtomic(const QString& path, std::initializer_list<QByteArrayView> parts, QString* error);
 
+// Writes `data` into the user's temporary folder under the fixed file name `name`, replacing an
+// earlier file of that name. The bytes go to a new file first (created exclusively) that is then
+// renamed, so a link planted under the fixed name is replaced, never followed. Returns the path
+// written: the fixed name, or the new file's own name when the old one cannot be replaced;
+// empty when nothing could be written.
+QString writeTempFile(const QString& name, QByteArrayView data);
+
 // Size of a file in bytes, −1 when it does not exist or is not a file.
 qint64 fileSizeOf(const QString& path);
 

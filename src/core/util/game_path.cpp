@@ -24,6 +24,12 @@ ResolvedPath resolveGameFile(const QString& base, const QString& relative)
     const QStringList parts = rel.split(QLatin1Char('/'), Qt::SkipEmptyParts);
 
     ResolvedPath r;
+    if (current.isEmpty()) {
+        // No game folder: never look in whatever the working folder happens to be.
+        r.path = rel;
+        r.detail = QStringLiteral("no game folder given");
+        return r;
+    }
     for (int i = 0; i < parts.size(); ++i) {
         const QString& part = parts[i];
         const QString exact = current + part;

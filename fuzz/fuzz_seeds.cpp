@@ -1,0 +1,57 @@
+// fuzz_seeds DIR: writes seed corpora for the fuzz targets into DIR/<target>/.
+
+#include "container/table_directory.h"
+#include "demo_folder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstring>
+
+using namespace trell;
+
+namespace {
+
+// A blob of the mode with its header words and zero tables: small once packed.
+QByteArray plainBlob(TKT_SecMode mode, int secId)
+{
+    QByteArray b(qsizetype(SecnSizes[mode]), '\0');
+    const std::uint16_t kind = SecnKindWords[mode];
+    const std::uint32_t v305 = 305, v6948 = 6948;
+    std::memcpy(b.data(), &kind, 2);
+    std::memcpy(b.data() + 8, &v305, 4);
+    std::memcpy(b.data() + 16, &v6948, 4);
+    b[qsizetype(secnOffset(mode, slotGlobalInfo))] = char(secId);
+    return b;
+}
+
+bool put(const QString& dir, const QString& name, const QByteArray& data)
+{
+    QDir().mkpath(dir);
+    QFile f(dir + QLatin1Char('/') + name);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2)
+        return 2;
+    const QString root = QString::fromLocal8Bit(argv[1]);
+    QByteArray small(20000, '\0');
+    for (qsizetype i = 0; i < small.size(); ++i)
+        small[i] = char(i * 7 / 13);
+    const QString ku = root + QStringLiteral("/kind_unpack");
+    bool ok = put(ku, QStringLiteral("packed"), demo::packZp(small, 4096, 2)) &&
+              put(ku, QStringLiteral("shared_head"), plainBlob(stSharePK, -1).left(64)) &&
+              put(ku, QStringLiteral("bushou"), QByteArray("BushouCustom")) &&
+              put(ku, QStringLiteral("sig7"), QByteArray("\x53\x1D\x52\x96\xDD\x3F\x00\x5E\xB0\x1F\x29\xED", 12));
+    const QString dlc = root + QStringLiteral("/dlc_open");
+    ok = ok && put(dlc, QStringLiteral("packed"), demo::packZp(plainBlob(stSecPK, 30), 131072, 2)) &&
+         put(dlc, QStringLiteral("packed_small_chunks"), demo::packZp(plainBlob(stSecPK, 101), 65536));
+    const QString sec = root + QStringLiteral("/sec_file");
+    ok = ok && put(sec, QStringLiteral("shared"), plainBlob(stSharePK, -1).left(512)) &&
+         put(sec, QStringLiteral("independent"), plainBlob(stSecPK, 101).left(512));
+    return ok ? 0 : 1;
+}
