@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace trell::bench {
@@ -16,6 +17,10 @@ class Context {
 public:
     // Median wall time of `runs` calls of fn, in nanoseconds.
     static double medianNs(int runs, const std::function<void()>& fn);
+    // Medians of a measured path and its baseline, timed alternately so that both see the same
+    // load on a busy machine.
+    static std::pair<double, double> pairedMediansNs(int runs, const std::function<void()>& measured,
+                                                     const std::function<void()>& baseline);
     // Prints "name: ratio (measured / baseline), limit" and records whether it is within the limit.
     void report(const QString& name, double measuredNs, double baselineNs, double limit, const QString& note = {});
     // For measurements that are not time ratios (memory).

@@ -25,21 +25,6 @@ namespace {
 
 constexpr int kRuns = 41;
 
-// Medians of a measured path and its baseline, timed alternately so that both see the same load
-// on a busy machine.
-std::pair<double, double> pairedMedians(int runs, const std::function<void()>& measured,
-                                        const std::function<void()>& baseline)
-{
-    std::vector<double> a, b;
-    for (int i = 0; i < runs; ++i) {
-        a.push_back(bench::Context::medianNs(1, measured));
-        b.push_back(bench::Context::medianNs(1, baseline));
-    }
-    std::sort(a.begin(), a.end());
-    std::sort(b.begin(), b.end());
-    return {a[a.size() / 2], b[b.size() / 2]};
-}
-
 // A demo game folder in the bench's temporary folder, written once per run of trellbench.
 QString gameFolder(bench::Context& ctx)
 {
@@ -100,7 +85,7 @@ TRELL_BENCH(containerOpenPackedShared)
     auto s = std::make_unique<Scenario>();
     bool ok = OpenSecn(*s, game, -1).ok();
     qint64 produced = 0;
-    const auto [open, inflate] = pairedMedians(
+    const auto [open, inflate] = bench::Context::pairedMediansNs(
         kRuns, [&] { ok = OpenSecn(*s, game, -1).ok() && ok; },
         [&] {
             QByteArray out(total, Qt::Uninitialized);
@@ -137,7 +122,7 @@ TRELL_BENCH(containerStoreAndSave)
         ok = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
     }
     // The baseline writes the same bytes over the same bytes of an existing file, as the save does.
-    const auto [save, plain] = pairedMedians(
+    const auto [save, plain] = bench::Context::pairedMediansNs(
         kRuns, [&] { ok = SaveSecn(*s).ok() && ok; },
         [&] {
             QFile f(plainPath);

@@ -35,6 +35,22 @@ double Context::medianNs(int runs, const std::function<void()>& fn)
     return t[t.size() / 2];
 }
 
+std::pair<double, double> Context::pairedMediansNs(int runs, const std::function<void()>& measured,
+                                                   const std::function<void()>& baseline)
+{
+    // One untimed call of each first: caches, fonts and lazily built tables are not what we measure.
+    measured();
+    baseline();
+    std::vector<double> a, b;
+    for (int i = 0; i < runs; ++i) {
+        a.push_back(medianNs(1, measured));
+        b.push_back(medianNs(1, baseline));
+    }
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return {a[a.size() / 2], b[b.size() / 2]};
+}
+
 void Context::report(const QString& name, double measuredNs, double baselineNs, double limit, const QString& note)
 {
     const double ratio = baselineNs > 0 ? measuredNs / baselineNs : 0;
@@ -43,8 +59,8 @@ void Context::report(const QString& name, double measuredNs, double baselineNs, 
     QTextStream(stdout) << QStringLiteral("%1: ratio %2 (%3 ms / %4 ms), limit %5 %6%7\n")
                                .arg(name)
                                .arg(ratio, 0, 'f', 2)
-                               .arg(measuredNs / 1e6, 0, 'f', 3)
-                               .arg(baselineNs / 1e6, 0, 'f', 3)
+                               .arg(measuredNs / 1e6, 0, 'f', 4)
+                               .arg(baselineNs / 1e6, 0, 'f', 4)
                                .arg(limit, 0, 'f', 2)
                                .arg(ok ? QStringLiteral("ok") : QStringLiteral("OVER"))
                                .arg(note.isEmpty() ? QString() : QStringLiteral(" — ") + note);
@@ -64,8 +80,21 @@ void Context::reportValue(const QString& name, double value, double limit, const
 
 } // namespace trell::bench
 
+namespace {
+
+// The offscreen platform warns about size hints whenever a dialog is shown; not worth a line.
+QtMessageHandler g_previous = nullptr;
+void quiet(QtMsgType type, const QMessageLogContext& ctx, const QString& text)
+{
+    if (!text.contains(QLatin1String("propagateSizeHints")) && g_previous)
+        g_previous(type, ctx, text);
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    g_previous = qInstallMessageHandler(quiet);
 #ifdef TRELL_BENCH_GUI
     // The GUI measurements paint offscreen; a display is neither needed nor wanted.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))

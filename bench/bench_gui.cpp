@@ -1,0 +1,222 @@
+// The main window's hot paths, offscreen: opening the shared scenario and painting the officer
+// list, sorting it by a column, and opening the officer editor with its eleven officer choosers.
+
+#include "bench.h"
+
+#ifdef TRELL_BENCH_GUI
+
+#include "container/scenario_io.h"
+#include "demo_folder.h"
+#include "editors/uGeneral.h"
+#include "main/list_sort_proxy.h"
+#include "main/prompter.h"
+#include "main/table_model.h"
+#include "main/table_view.h"
+#include "settings/sec_ini.h"
+#include "text/list_desc.h"
+
+#include <QAbstractTableModel>
+#include <QDir>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QTextStream>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace trell;
+
+namespace {
+
+constexpr int kRuns = 21;
+const QSize kViewSize(1100, 700);
+
+QString gameFolder(bench::Context& ctx)
+{
+    static QString path;
+    if (path.isEmpty()) {
+        const QString dir = ctx.tempDir() + QStringLiteral("/gui-game");
+        QString error;
+        if (!demo::writeDemoGameFolder(dir, {}, &error))
+            QTextStream(stderr) << "bench: " << error << '\n';
+        path = demo::demoPaths(dir).gamePath;
+    }
+    return path;
+}
+
+RefLists demoNames(bench::Context& ctx)
+{
+    RefLists names;
+    LoadInfoLst(names, QDir(gameFolder(ctx)).filePath(QStringLiteral("DataRes")));
+    return names;
+}
+
+// A model that only hands out strings it was given: the cheapest table a view can show.
+class TrivialModel : public QAbstractTableModel {
+public:
+    TrivialModel(std::vector<QStringList> rows, QStringList headers)
+        : m_rows(std::move(rows))
+        , m_headers(std::move(headers))
+    {
+    }
+    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(m_rows.size()); }
+    int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(m_headers.size()); }
+    QVariant data(const QModelIndex& i, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        return m_rows[std::size_t(i.row())][i.column()];
+    }
+    QVariant headerData(int s, Qt::Orientation o, int role) const override
+    {
+        if (o == Qt::Horizontal && role == Qt::DisplayRole)
+            return m_headers.value(s);
+        return {};
+    }
+
+private:
+    std::vector<QStringList> m_rows;
+    QStringList m_headers;
+};
+
+// The officer list's texts, copied once, as a trivial model would hold them.
+std::pair<std::vector<QStringList>, QStringList> officerTexts(const Scenario& s, const RefLists& names)
+{
+    const ListDesc& d = *findList(QStringLiteral("lvGeneral"));
+    const TextContext ctx{s, names};
+    std::vector<QStringList> rows(kGeneralCount);
+    QStringList headers;
+    for (const ColumnDesc& c : d.columns)
+        headers << c.caption;
+    for (int r = 0; r < kGeneralCount; ++r) {
+        for (const ColumnDesc& c : d.columns)
+            rows[std::size_t(r)] << c.text(ctx, r);
+    }
+    return {rows, headers};
+}
+
+void paintOnce(QWidget* w)
+{
+    w->resize(kViewSize);
+    (void)w->grab();
+}
+
+} // namespace
+
+TRELL_BENCH(guiOpenAndPaintOfficers)
+{
+    const QString game = gameFolder(ctx);
+    const RefLists names = demoNames(ctx);
+    auto s = std::make_unique<Scenario>();
+    if (OpenSecn(*s, game, -1).result != 1) {
+        QTextStream(stderr) << "bench: cannot open the demo shared scenario\n";
+        return;
+    }
+    auto [rows, headers] = officerTexts(*s, names);
+    const ListDesc& desc = *findList(QStringLiteral("lvGeneral"));
+
+    const auto [measured, baseline] = bench::Context::pairedMediansNs(
+        kRuns,
+        [&] {
+            auto scenario = std::make_unique<Scenario>();
+            OpenSecn(*scenario, game, -1);
+            TableListModel model(desc, *scenario, names);
+            ListSortProxy proxy(std::make_shared<TSortLst>(), {});
+            TableListView view(&model, &proxy);
+            model.setRows(kGeneralCount);
+            paintOnce(&view);
+        },
+        [&] {
+            TrivialModel model(rows, headers);
+            QTableView view;
+            view.setModel(&model);
+            paintOnce(&view);
+        });
+    ctx.report(QStringLiteral("open shared + paint officer list ÷ paint a trivial model"), measured, baseline, 1.5);
+}
+
+TRELL_BENCH(guiSortOfficers)
+{
+    const QString game = gameFolder(ctx);
+    const RefLists names = demoNames(ctx);
+    auto s = std::make_unique<Scenario>();
+    OpenSecn(*s, game, -1);
+    const ListDesc& desc = *findList(QStringLiteral("lvGeneral"));
+    int force = -1;
+    std::vector<bool> numeric;
+    for (std::size_t c = 0; c < desc.columns.size(); ++c) {
+        numeric.push_back(desc.columns[c].numericSort);
+        if (desc.columns[c].caption == QStringLiteral("武力"))
+            force = int(c);
+    }
+    auto [rows, headers] = officerTexts(*s, names);
+    TableListModel model(desc, *s, names);
+    model.setRows(kGeneralCount);
+    ListSortProxy proxy(std::make_shared<TSortLst>(), numeric);
+    proxy.setSourceModel(&model);
+    TrivialModel trivial(rows, headers);
+    QSortFilterProxyModel plain;
+    plain.setSourceModel(&trivial);
+    Qt::SortOrder order = Qt::AscendingOrder;
+    // Proxies build their row mapping on first use; sorting before that would measure nothing.
+    (void)proxy.rowCount();
+    (void)plain.rowCount();
+
+    const auto [measured, baseline] = bench::Context::pairedMediansNs(
+        kRuns,
+        [&] {
+            proxy.columnClicked(force);
+            (void)proxy.mapToSource(proxy.index(0, 0)); // the first row the view paints
+        },
+        [&] {
+            plain.sort(force, order);
+            (void)plain.mapToSource(plain.index(0, 0));
+            order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+        });
+    ctx.report(QStringLiteral("sort officers by 武力 ÷ QSortFilterProxyModel sort of the same texts"), measured,
+               baseline, 1.5);
+}
+
+TRELL_BENCH(guiOpenIndependentOfficerEditor)
+{
+    const QString game = gameFolder(ctx);
+    RefLists names = demoNames(ctx);
+    auto s = std::make_unique<Scenario>();
+    OpenSecn(*s, game, 3);
+    EditSelection sel;
+    sel.SelIndexLst = {QStringLiteral("5")};
+    sel.SelIDLst = {QStringLiteral("5")};
+    sel.CurRecIndex = 5;
+    sel.CurRecName = names[nlGeneral].value(5);
+    TSecIni ini;
+    QtPrompter prompter;
+    const QStringList items = officerChoiceItems(names);
+
+    const auto [measured, baseline] = bench::Context::pairedMediansNs(
+        kRuns,
+        [&] {
+            TfrmI_General d(EditorContext{*s, names, sel, ini, prompter});
+            d.show();
+            QApplication::processEvents();
+            d.close();
+        },
+        [&] {
+            QDialog d;
+            auto* combo = new QComboBox(&d);
+            combo->addItems(officerChoiceItems(names));
+            combo->setCurrentIndex(5);
+            auto* lay = new QVBoxLayout(&d);
+            lay->addWidget(combo);
+            d.show();
+            QApplication::processEvents();
+            d.close();
+        });
+    ctx.report(QStringLiteral("open TfrmI_General (11 officer combos) ÷ a dialog with one 2166-item combo"), measured,
+               baseline, 2.0);
+    Q_UNUSED(items)
+}
+
+#endif
