@@ -107,7 +107,12 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
     trell::bench::Context ctx;
     ctx.setTempDir(dir.path());
-    for (const auto& e : trell::bench::registry()) {
+    // Memory measurements tune the allocator for the rest of the process; they run last.
+    auto entries = trell::bench::registry();
+    std::stable_partition(entries.begin(), entries.end(), [](const trell::bench::Entry& e) {
+        return !QByteArray(e.name).contains("Memory");
+    });
+    for (const auto& e : entries) {
         if (!wanted.isEmpty() && !wanted.contains(QString::fromLatin1(e.name)))
             continue;
         e.fn(ctx);
