@@ -16,10 +16,10 @@
 #include "text/list_desc.h"
 
 #include <QAbstractTableModel>
-#include <QDir>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTextStream>

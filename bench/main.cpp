@@ -109,9 +109,8 @@ int main(int argc, char* argv[])
     ctx.setTempDir(dir.path());
     // Memory measurements tune the allocator for the rest of the process; they run last.
     auto entries = trell::bench::registry();
-    std::stable_partition(entries.begin(), entries.end(), [](const trell::bench::Entry& e) {
-        return !QByteArray(e.name).contains("Memory");
-    });
+    std::stable_partition(entries.begin(), entries.end(),
+                          [](const trell::bench::Entry& e) { return !QByteArray(e.name).contains("Memory"); });
     for (const auto& e : entries) {
         if (!wanted.isEmpty() && !wanted.contains(QString::fromLatin1(e.name)))
             continue;

@@ -32,6 +32,9 @@ int main(int argc, char* argv[])
     parser.addOption({QStringLiteral("tab"),
                       QStringLiteral("Bring the tab of a list (lvCity, lvGeneral …) or a tab caption to the front."),
                       QStringLiteral("name")});
+    parser.addOption({QStringLiteral("edit"),
+                      QStringLiteral("Open the editor of the list given with --tab on record <id>."),
+                      QStringLiteral("id")});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Scenario file (.s13) to open."),
                                  QStringLiteral("[file]"));
     parser.process(app);
@@ -41,6 +44,8 @@ int main(int argc, char* argv[])
     if (parser.isSet(QStringLiteral("scenario")))
         options.scenarioAtStart = parser.value(QStringLiteral("scenario")).toInt();
     options.tabAtStart = parser.value(QStringLiteral("tab"));
+    if (parser.isSet(QStringLiteral("edit")))
+        options.editAtStart = parser.value(QStringLiteral("edit")).toInt();
     if (!parser.positionalArguments().isEmpty())
         options.openAtStart = parser.positionalArguments().first();
 

@@ -162,6 +162,8 @@ private Q_SLOTS:
         QCOMPARE(w.list("lvCity")->rowCountShown(), 60);
         QCOMPARE(w.list("lvCity")->model()->columnCount(), 37);
         QCOMPARE(w.list("lvGlobalInfo")->rowCountShown(), 1);
+        // The filled lists and side panels fit the default window.
+        QCOMPARE(w.size(), QSize(1123, 759));
     }
 
     void refusalsChangeNothing_data()

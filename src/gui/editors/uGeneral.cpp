@@ -133,10 +133,12 @@ SpecialtyGroup::SpecialtyGroup(EditorDialog& dlg, Prompter& prompter, QWidget* p
             dlg.addIndexCombo(QStringLiteral("cbbSpEff%1").arg(n), ("SpEff" + std::to_string(n)).c_str(), model, 255);
         spEffV[i] =
             dlg.addEdit(QStringLiteral("edtSpEff%1V").arg(n), ("SpEff" + std::to_string(n) + "V").c_str(), 0, 9);
-        spEffV[i]->setMaximumWidth(44);
+        spEff[i]->setMinimumContentsLength(4);
+        spEffV[i]->setMaximumWidth(36);
         spEffV[i]->setToolTip(QStringLiteral("范围：0-9"));
         spEffV[i]->setAccessibleName(QStringLiteral("特技%1等级").arg(n));
-        const int row = i % 10, col = (i / 10) * 3;
+        // Four columns of five slots keep the dialog low enough for small screens.
+        const int row = i % 5, col = (i / 5) * 3;
         grid->addWidget(dlg.label(QStringLiteral("特技%1：").arg(n), spEff[i]), row, col, Qt::AlignRight);
         grid->addWidget(spEff[i], row, col + 1);
         grid->addWidget(spEffV[i], row, col + 2);
@@ -155,7 +157,7 @@ SpecialtyGroup::SpecialtyGroup(EditorDialog& dlg, Prompter& prompter, QWidget* p
         buttons[k]->setAutoDefault(false);
         row->addWidget(buttons[k]);
     }
-    grid->addLayout(row, 10, 0, 1, 6);
+    grid->addLayout(row, 5, 0, 1, 12);
 
     connect(btnInit, &QPushButton::clicked, this, [this] {
         if (!ask(QStringLiteral("是否要进行武将特技初始化，初始化将清空所有特技等级，并填写特技排列按游戏进行？")))

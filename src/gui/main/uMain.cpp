@@ -6,6 +6,7 @@
 #include "main/main_lists.h"
 #include "main/placement.h"
 #include "main/prompter.h"
+#include "main/side_tab_widget.h"
 #include "main/table_view.h"
 #include "ops/affinity_panel.h"
 #include "ops/swap_panel.h"
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -194,11 +196,10 @@ void TfrmMain::buildTabs()
         QWidget* page = nullptr;
         if (obj == QLatin1String("rztbBase")) {
             page = new QWidget(m_rzPgcMain);
-            m_rzpgcBase = new QTabWidget(page);
+            m_rzpgcBase = new SideTabWidget(page);
             m_rzpgcBase->setObjectName(QStringLiteral("rzpgcBase"));
             m_rzpgcBase->setAccessibleName(QStringLiteral("基本信息"));
             m_rzpgcBase->setAccessibleDescription(QStringLiteral("rzpgcBase"));
-            m_rzpgcBase->setTabPosition(QTabWidget::West);
             for (const BasePage& p : kBasePages) {
                 QWidget* inner = new QWidget(m_rzpgcBase);
                 inner->setObjectName(QString::fromLatin1(p.objectName));
@@ -215,7 +216,8 @@ void TfrmMain::buildTabs()
             m_btnMsgColor->setAccessibleName(QStringLiteral("MSG颜色"));
             m_btnMsgColor->setAccessibleDescription(QStringLiteral("btnMsgColor"));
             m_btnMsgColor->setEnabled(false);
-            m_rzpgcBase->setCornerWidget(m_btnMsgColor, Qt::BottomLeftCorner);
+            // The button sits under the page strip, in the room the strip leaves free.
+            page->installEventFilter(this);
             auto* lay = new QVBoxLayout(page);
             lay->setContentsMargins(0, 0, 0, 0);
             lay->addWidget(m_rzpgcBase);
@@ -265,6 +267,12 @@ QWidget* TfrmMain::buildOfficerPage(const QString& listName, QTabWidget*& sidePa
                                                                    : QStringLiteral("tsI_GenRep"));
     auto* swapLay = new QVBoxLayout(swapPage);
     swapLay->setContentsMargins(0, 0, 0, 0);
+    // The swap panel is taller than small screens: it scrolls instead of stretching the window.
+    auto* scroll = new QScrollArea(swapPage);
+    scroll->setObjectName(swapPage->objectName() + QStringLiteral("Scroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    swapLay->addWidget(scroll);
     sidePanel->addTab(swapPage, QStringLiteral("武将对换"));
     if (listName == QLatin1String("lvGeneral"))
         m_swapPageShared = swapPage;
@@ -417,9 +425,12 @@ void TfrmMain::SetShow(TKT_SecMode mode)
     // One swap panel serves both officer lists: it goes to the side panel of the mode's list.
     const bool shared = mode == stSharePK;
     QWidget* target = shared ? m_swapPageShared : m_swapPageIndep;
-    if (m_swapPanel->parentWidget() != target) {
-        m_swapPanel->setParent(target);
-        target->layout()->addWidget(m_swapPanel);
+    auto* scroll = target->findChild<QScrollArea*>();
+    if (scroll->widget() != m_swapPanel) {
+        QWidget* other = shared ? m_swapPageIndep : m_swapPageShared;
+        if (auto* otherScroll = other->findChild<QScrollArea*>(); otherScroll && otherScroll->widget() == m_swapPanel)
+            otherScroll->takeWidget();
+        scroll->setWidget(m_swapPanel);
         m_swapPanel->show();
     }
     const bool showPanel = m_actions->item(QStringLiteral("mniGenShowRal"))->isChecked();
@@ -528,7 +539,23 @@ void TfrmMain::startUp()
             m_files->openScenarioId(-1);
         if (!m_options.tabAtStart.isEmpty())
             showList(m_options.tabAtStart);
+        if (m_options.editAtStart >= 0) {
+            if (TableListView* v = list(m_options.tabAtStart)) {
+                v->selectOnly(v->rowOfRecord(m_options.editAtStart));
+                openEditor(v);
+            }
+        }
     });
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* e)
+{
+    if (m_btnMsgColor && watched == m_btnMsgColor->parentWidget() && e->type() == QEvent::Resize) {
+        const int w = m_rzpgcBase->tabBar()->sizeHint().width();
+        m_btnMsgColor->setGeometry(2, m_btnMsgColor->parentWidget()->height() - 34, std::max(w - 4, 60), 30);
+        m_btnMsgColor->raise();
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* e)

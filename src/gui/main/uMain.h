@@ -37,6 +37,7 @@ struct MainOptions {
     QString openAtStart;          // a scenario file given on the command line
     int scenarioAtStart = -2;     // a scenario id to open at start (−2: none)
     QString tabAtStart;           // a list name ("lvCity") or tab caption to bring to the front
+    int editAtStart = -1;         // a record of that list to open in its editor
 };
 
 class TfrmMain : public QMainWindow {
@@ -96,6 +97,7 @@ Q_SIGNALS:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
 
