@@ -26,11 +26,14 @@ public:
     // For measurements that are not time ratios (memory).
     void reportValue(const QString& name, double value, double limit, const QString& unit);
     const QString& tempDir() const { return m_dirPath; }
+    // A demo game folder (with trailing '/') in the temporary folder, written on first use.
+    QString demoGameFolder();
     bool allWithinLimits() const { return m_ok; }
     void setTempDir(const QString& p) { m_dirPath = p; }
 
 private:
     QString m_dirPath;
+    QString m_gameFolder;
     bool m_ok = true;
 };
 

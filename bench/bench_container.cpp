@@ -25,19 +25,6 @@ namespace {
 
 constexpr int kRuns = 41;
 
-// A demo game folder in the bench's temporary folder, written once per run of trellbench.
-QString gameFolder(bench::Context& ctx)
-{
-    static QString path;
-    if (path.isEmpty()) {
-        const QString dir = ctx.tempDir() + QStringLiteral("/game");
-        QString error;
-        if (!demo::writeDemoGameFolder(dir, {}, &error))
-            QTextStream(stderr) << "bench: " << error << '\n';
-        path = demo::demoPaths(dir).gamePath;
-    }
-    return path;
-}
 
 QByteArray readAll(const QString& path)
 {
@@ -74,7 +61,7 @@ std::vector<Chunk> chunksOf(const QByteArray& c)
 // against zlib inflating the same chunks into a new buffer and nothing else.
 TRELL_BENCH(containerOpenPackedShared)
 {
-    const QString game = gameFolder(ctx);
+    const QString game = ctx.demoGameFolder();
     TKT_DataEntry e;
     if (!ReadDataEntry(archiveFile(game, QStringLiteral("DATA0.S13")), kShareEntryPos, e, nullptr))
         return;
@@ -110,7 +97,7 @@ TRELL_BENCH(containerOpenPackedShared)
 // blob written over its raw copy) against writing the same bytes into a file.
 TRELL_BENCH(containerStoreAndSave)
 {
-    const QString game = gameFolder(ctx);
+    const QString game = ctx.demoGameFolder();
     auto s = std::make_unique<Scenario>();
     if (!OpenSecn(*s, game, -1).ok() || !SaveSecn(*s).ok()) // the first save appends
         return;
@@ -144,7 +131,7 @@ TRELL_BENCH(containerStoreAndSave)
 // already open, in multiples of the blob size (the highest of five opens).
 TRELL_BENCH(containerOpenPeakMemory)
 {
-    const QString game = gameFolder(ctx);
+    const QString game = ctx.demoGameFolder();
     auto s = std::make_unique<Scenario>();
     if (!OpenSecn(*s, game, -1).ok())
         return;

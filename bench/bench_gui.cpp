@@ -34,23 +34,11 @@ namespace {
 constexpr int kRuns = 21;
 const QSize kViewSize(1100, 700);
 
-QString gameFolder(bench::Context& ctx)
-{
-    static QString path;
-    if (path.isEmpty()) {
-        const QString dir = ctx.tempDir() + QStringLiteral("/gui-game");
-        QString error;
-        if (!demo::writeDemoGameFolder(dir, {}, &error))
-            QTextStream(stderr) << "bench: " << error << '\n';
-        path = demo::demoPaths(dir).gamePath;
-    }
-    return path;
-}
 
 RefLists demoNames(bench::Context& ctx)
 {
     RefLists names;
-    LoadInfoLst(names, QDir(gameFolder(ctx)).filePath(QStringLiteral("DataRes")));
+    LoadInfoLst(names, QDir(ctx.demoGameFolder()).filePath(QStringLiteral("DataRes")));
     return names;
 }
 
@@ -108,7 +96,7 @@ void paintOnce(QWidget* w)
 
 TRELL_BENCH(guiOpenAndPaintOfficers)
 {
-    const QString game = gameFolder(ctx);
+    const QString game = ctx.demoGameFolder();
     const RefLists names = demoNames(ctx);
     auto s = std::make_unique<Scenario>();
     if (OpenSecn(*s, game, -1).result != 1) {
@@ -140,7 +128,7 @@ TRELL_BENCH(guiOpenAndPaintOfficers)
 
 TRELL_BENCH(guiSortOfficers)
 {
-    const QString game = gameFolder(ctx);
+    const QString game = ctx.demoGameFolder();
     const RefLists names = demoNames(ctx);
     auto s = std::make_unique<Scenario>();
     OpenSecn(*s, game, -1);
@@ -182,7 +170,7 @@ TRELL_BENCH(guiSortOfficers)
 
 TRELL_BENCH(guiOpenIndependentOfficerEditor)
 {
-    const QString game = gameFolder(ctx);
+    const QString game = ctx.demoGameFolder();
     RefLists names = demoNames(ctx);
     auto s = std::make_unique<Scenario>();
     OpenSecn(*s, game, 3);

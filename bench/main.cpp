@@ -2,6 +2,7 @@
 // Usage: trellbench [name …]   (no names: every measurement)
 
 #include "bench.h"
+#include "demo_folder.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -49,6 +50,18 @@ std::pair<double, double> Context::pairedMediansNs(int runs, const std::function
     std::sort(a.begin(), a.end());
     std::sort(b.begin(), b.end());
     return {a[a.size() / 2], b[b.size() / 2]};
+}
+
+QString Context::demoGameFolder()
+{
+    if (m_gameFolder.isEmpty()) {
+        const QString dir = m_dirPath + QStringLiteral("/game");
+        QString error;
+        if (!demo::writeDemoGameFolder(dir, {}, &error))
+            QTextStream(stderr) << "trellbench: " << error << '\n';
+        m_gameFolder = demo::demoPaths(dir).gamePath;
+    }
+    return m_gameFolder;
 }
 
 void Context::report(const QString& name, double measuredNs, double baselineNs, double limit, const QString& note)

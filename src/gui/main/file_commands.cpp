@@ -67,13 +67,8 @@ bool FileCommands::askToSave()
 
 bool FileCommands::confirmLeave()
 {
-    if (!m_main.isModified())
-        return true;
-    const int answer = m_main.prompter().ask(&m_main, Prompter::Question, msg::titleInfo(), msg::askSaveFirst(),
-                                             {msg::btnSave(), msg::btnDontSave(), msg::btnCancel()}, 0, 2);
-    if (answer == 0)
-        return mniSaveClick();
-    return answer == 1;
+    // Leaving asks the same question as a command that would replace the open scenario.
+    return askToSave();
 }
 
 bool FileCommands::archiveCheck(bool withPath)
