@@ -322,11 +322,11 @@ private slots:
         QVERIFY(sameRuler < 10);
         QVERIFY(sameCorps < 40);
         for (int id = 0; id < kGeneralCount; id += 7) {
-            QCOMPARE(a->S13GeneralPKI_Arr[id].Wife1, b->S13GeneralPKI_Arr[id].Wife1);
-            QCOMPARE(a->S13GeneralPKI_Arr[id].CG, b->S13GeneralPKI_Arr[id].CG);
+            QCOMPARE(int(a->S13GeneralPKI_Arr[id].Wife1), int(b->S13GeneralPKI_Arr[id].Wife1));
+            QCOMPARE(int(a->S13GeneralPKI_Arr[id].CG), int(b->S13GeneralPKI_Arr[id].CG));
             // The independent record is the shared one's variable part.
-            QCOMPARE(b->S13GeneralPKI_Arr[id].State, shared->S13GeneralPKArr[id].State);
-            QCOMPARE(b->S13GeneralPKI_Arr[id].Bonds[0].Bond, shared->S13GeneralPKArr[id].Bonds[0].Bond);
+            QCOMPARE(int(b->S13GeneralPKI_Arr[id].State), int(shared->S13GeneralPKArr[id].State));
+            QCOMPARE(int(b->S13GeneralPKI_Arr[id].Bonds[0].Bond), int(shared->S13GeneralPKArr[id].Bonds[0].Bond));
         }
     }
 
@@ -340,8 +340,8 @@ private slots:
                     officers.size() * sizeof(TS13DefGeneral));
         int sameForce = 0;
         for (int id = 0; id < 700; ++id) {
-            QCOMPARE(officers[id].Birth, shared->S13GeneralPKArr[id].Birth);
-            QCOMPARE(officers[id].Wife1, shared->S13GeneralPKArr[id].Wife1);
+            QCOMPARE(int(officers[id].Birth), int(shared->S13GeneralPKArr[id].Birth));
+            QCOMPARE(int(officers[id].Wife1), int(shared->S13GeneralPKArr[id].Wife1));
             sameForce += officers[id].InitForce == shared->S13GeneralPKArr[id].InitForce;
         }
         QVERIFY(sameForce < 100);

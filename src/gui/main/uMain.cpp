@@ -204,6 +204,7 @@ void TfrmMain::buildTabs()
                 QWidget* inner = new QWidget(m_rzpgcBase);
                 inner->setObjectName(QString::fromLatin1(p.objectName));
                 inner->setAccessibleName(QString::fromUtf8(p.caption));
+                inner->setAccessibleDescription(inner->objectName());
                 auto* lay = new QVBoxLayout(inner);
                 lay->setContentsMargins(0, 0, 0, 0);
                 TableListView* v = m_lists->createView(QString::fromLatin1(p.list), inner);
@@ -241,6 +242,7 @@ void TfrmMain::buildTabs()
         }
         page->setObjectName(obj);
         page->setAccessibleName(QString::fromUtf8(t.caption));
+        page->setAccessibleDescription(obj);
         m_rzPgcMain->addTab(page, QString::fromUtf8(t.caption));
     }
 
