@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -44,7 +45,14 @@ SwapPanel::SwapPanel(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("SwapPanel"));
-    grpSwap = new QGroupBox(QStringLiteral("批量武将对换"), this);
+    // The groups scroll inside the side panel when the window is too low for all of them.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("sbxGenRep"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* body = new QWidget(scroll);
+    grpSwap = new QGroupBox(QStringLiteral("批量武将对换"), body);
     named(grpSwap, "grpSwap", grpSwap->title());
 
     edtInitS = new QLineEdit(grpSwap);
@@ -86,6 +94,17 @@ SwapPanel::SwapPanel(QWidget* parent)
     lvRepBat->setHeaderLabels({QStringLiteral("序"), QStringLiteral("源"), QStringLiteral("武将"),
                                QStringLiteral("目标"), QStringLiteral("武将")});
     lvRepBat->setContextMenuPolicy(Qt::CustomContextMenu);
+    lvRepBat->setUniformRowHeights(true);
+    lvRepBat->setAllColumnsShowFocus(true);
+    lvRepBat->setMinimumHeight(150);
+    {
+        // Ids are short and names at most a few characters: all five columns fit the side panel.
+        const QFontMetrics fm(lvRepBat->font());
+        const int id = fm.horizontalAdvance(QStringLiteral("2164")) + 14;
+        const int name = fm.horizontalAdvance(QStringLiteral("某某某某")) + 14;
+        for (const auto& [col, w] : {std::pair{0, id}, {1, id}, {2, name}, {3, id}, {4, name}})
+            lvRepBat->setColumnWidth(col, w);
+    }
     mmoReInfo = new QPlainTextEdit(tabsBatch);
     named(mmoReInfo, "mmoReInfo", QStringLiteral("对换历史记录"));
     mmoReInfo->setReadOnly(true);
@@ -99,7 +118,7 @@ SwapPanel::SwapPanel(QWidget* parent)
     swapLayout->addLayout(btns);
     swapLayout->addWidget(tabsBatch, 1);
 
-    grpCity = new QGroupBox(QStringLiteral("武将所属城市对调"), this);
+    grpCity = new QGroupBox(QStringLiteral("武将所属城市对调"), body);
     named(grpCity, "grpCity", grpCity->title());
     cbbCityS = new QComboBox(grpCity);
     named(cbbCityS, "cbbCityS", QStringLiteral("源城市"));
@@ -116,18 +135,23 @@ SwapPanel::SwapPanel(QWidget* parent)
     cityForm->addRow(lcd, cbbCityD);
     cityForm->addRow(QString(), btnCityRep);
 
-    grpNotes = new QGroupBox(QStringLiteral("武将对换与城市对调说明"), this);
+    grpNotes = new QGroupBox(QStringLiteral("武将对换与城市对调说明"), body);
     named(grpNotes, "grpNotes", grpNotes->title());
     auto* notes = new QVBoxLayout(grpNotes);
+    notes->setSpacing(2);
     // The same texts and colours as the core's explanation of what a swap rewrites.
     for (const RepExplanationLine& line : repExplanation())
         notes->addWidget(note(line.text, grpNotes, line.highlighted));
 
+    auto* groups = new QVBoxLayout(body);
+    groups->setContentsMargins(4, 4, 4, 4);
+    groups->addWidget(grpSwap, 1);
+    groups->addWidget(grpCity);
+    groups->addWidget(grpNotes);
+    scroll->setWidget(body);
     auto* top = new QVBoxLayout(this);
-    top->setContentsMargins(4, 4, 4, 4);
-    top->addWidget(grpSwap, 1);
-    top->addWidget(grpCity);
-    top->addWidget(grpNotes);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(scroll);
 }
 
 void SwapPanel::fillCityChoosers(const QStringList& cityNames)
