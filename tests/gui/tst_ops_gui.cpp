@@ -372,13 +372,24 @@ private Q_SLOTS:
         QVERIFY(w.isModified());
     }
 
+    void currentOfficerAndSidePanel_data()
+    {
+        QTest::addColumn<bool>("independent");
+        QTest::newRow("lvGeneral") << false;
+        QTest::newRow("lvI_General") << true;
+    }
     void currentOfficerAndSidePanel()
     {
+        QFETCH(bool, independent);
         MainFixture fx;
         TfrmMain& w = fx.w();
-        openShared(fx);
+        if (independent)
+            openIndependent(fx);
+        else
+            openShared(fx);
         TableListView* v = showOfficers(w);
-        AffinityPanel* panel = w.affinityPanel(false);
+        AffinityPanel* panel = w.affinityPanel(independent);
+        QCOMPARE(panel->list->objectName(), independent ? QStringLiteral("lvI_GenRal") : QStringLiteral("lvGenRal"));
         QCOMPARE(w.ops().CurGenRal(), -1);
         QCOMPARE(panel->rowCount(), 0);
         checkReachable(panel);
@@ -409,7 +420,7 @@ private Q_SLOTS:
         QCOMPARE(panel->group->title(), QStringLiteral("亲近感当前武将：【") + names[12] + QStringLiteral("】"));
 
         // "隐藏" hides the side panel and clears the option; the option shows it again.
-        QTabWidget* side = w.sidePanel(false);
+        QTabWidget* side = w.sidePanel(independent);
         QTest::mouseClick(panel->btnHide, Qt::LeftButton);
         QVERIFY(side->isHidden());
         QVERIFY(!w.action("mniGenShowRal")->isChecked());

@@ -420,10 +420,10 @@ void OpsController::btnCityRepClick()
     m_repLog = r.log;
     refreshAfterSwap();
     pr.inform(&m_main, Prompter::Information, msg::titleHint(), QStringLiteral("对调完成！！！"));
-    if (!m_repLog.isEmpty())
+    if (!m_repLog.isEmpty()) {
         showDetails(true);
-    if (!m_repLog.isEmpty())
         m_main.setModified(true);
+    }
 }
 
 // ------------------------------------------------------------------ 所选初始化
