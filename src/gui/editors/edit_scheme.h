@@ -71,10 +71,11 @@ public:
 
     // Get: shows record `index` in the controls. Set: reads the controls into the scratch record,
     // the current record supplying the old values. SetArr: writes the scratch record into every
-    // selected record under the apply rule. Each does nothing for a negative index.
+    // selected record under the apply rule. Each does nothing for a negative index. A dialog whose
+    // apply goes beyond the fields (mutual bonds, entries of one officer) replaces SetArr.
     void Get(int index);
     void Set(int index);
-    void SetArr();
+    virtual void SetArr();
 
     bool bUpdate = false;
     QPushButton* btnOK = nullptr;

@@ -6,6 +6,7 @@
 #include "main/prompter.h"
 #include "main/table_model.h"
 #include "main/table_view.h"
+#include "ops/init_records.h"
 #include "text/list_desc.h"
 
 #include <QAction>
@@ -36,14 +37,19 @@ QAction* addItem(QMenu* m, const char* name, const QString& caption)
 
 QString selectionCopyText(const TableListView* v, const QList<int>& rows)
 {
+    return selectionCopyText(v->model(), rows);
+}
+
+QString selectionCopyText(const QAbstractItemModel* model, const QList<int>& rows)
+{
     QString out;
-    const int cols = v->model()->columnCount();
+    const int cols = model->columnCount();
     for (int c = 0; c < cols; ++c)
-        out += cellForCopy(v->model()->headerData(c, Qt::Horizontal).toString()) + QLatin1Char('\t');
+        out += cellForCopy(model->headerData(c, Qt::Horizontal).toString()) + QLatin1Char('\t');
     out += QStringLiteral("\r\n");
     for (int r : rows) {
         for (int c = 0; c < cols; ++c)
-            out += cellForCopy(v->textAt(r, c)) + QLatin1Char('\t');
+            out += cellForCopy(model->index(r, c).data().toString()) + QLatin1Char('\t');
         out += QStringLiteral("\r\n");
     }
     return out;
@@ -160,12 +166,9 @@ void ListActions::preparePopup(TableListView* v)
         item(QStringLiteral("mniGenNexus"))->setVisible(tag == 6);
         return;
     }
-    const TKT_SecMode mode = m_env.mode();
-    QAction* init = item(QStringLiteral("mniInit"));
-    if (mode == stSecPK)
-        init->setVisible(v->desc().name == QLatin1String("lvPower") || v->desc().name == QLatin1String("lvCorps"));
-    else if (mode == stSharePK)
-        init->setVisible(v->desc().name == QLatin1String("lvTactic"));
+    // "所选初始化" only where a reset exists: forces and corps of a PK independent scenario,
+    // tactics of the PK shared scenario.
+    item(QStringLiteral("mniInit"))->setVisible(initSelectedVisible(v->desc().name, m_env.mode()));
     for (const char* n : {"mniRefresh", "mniSelAll", "mniReSelAll", "mniCopyC", "mniInit"})
         item(QString::fromLatin1(n))->setEnabled(any);
     // Tables whose editor is not built yet keep "多项修改" disabled.

@@ -13,6 +13,7 @@
 class QMenu;
 class QAction;
 class QWidget;
+class QAbstractItemModel;
 
 namespace trell {
 
@@ -80,5 +81,7 @@ private:
 // and every other cell; a tab after every cell, line breaks inside cells turned into tabs, and
 // CR LF after every line.
 QString selectionCopyText(const TableListView* v, const QList<int>& rows);
+// The same for the rows of any list model (the swap detail list).
+QString selectionCopyText(const QAbstractItemModel* model, const QList<int>& rows);
 
 } // namespace trell

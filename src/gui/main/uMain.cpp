@@ -9,6 +9,7 @@
 #include "main/side_tab_widget.h"
 #include "main/table_view.h"
 #include "ops/affinity_panel.h"
+#include "ops/ops_controller.h"
 #include "ops/swap_panel.h"
 #include "text/list_desc.h"
 #include "version.h"
@@ -127,6 +128,7 @@ TfrmMain::TfrmMain(MainOptions options, QWidget* parent)
     buildTabs();
     buildMenus();
     buildStatusBar();
+    m_ops = new OpsController(*this);
     connect(m_actions, &ListActions::editRequested, this, [this](TableListView* v) { openEditor(v); });
     connect(m_actions, &ListActions::sidePanelToggled, this,
             [this](TableListView* v, bool shown) { toggleSidePanel(v->desc().tag, shown); });
@@ -291,7 +293,7 @@ QWidget* TfrmMain::buildOfficerPage(const QString& listName, QTabWidget*& sidePa
     const int tag = listName == QLatin1String("lvGeneral") ? 6 : 101;
     QTabWidget* panel = sidePanel;
     connect(affinity->btnHide, &QPushButton::clicked, this, [this, tag, panel] {
-        const bool shown = !panel->isVisible();
+        const bool shown = panel->isHidden();
         toggleSidePanel(tag, shown);
     });
     return page;
@@ -466,6 +468,7 @@ void TfrmMain::showOpenedScenario(const QString& sourcePanelText)
     setWindowTitle(baseTitle() + QStringLiteral("-【") + m_scenario->SecInfo.S_Name + QStringLiteral("】"));
     setStatus(1, sourcePanelText);
     setStatus(2, mode == stSharePK ? QStringLiteral("共享剧本") : QStringLiteral("独立剧本"));
+    Q_EMIT scenarioShown();
 }
 
 int TfrmMain::openEditor(TableListView* v)

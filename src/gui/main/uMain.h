@@ -29,6 +29,7 @@ class FileCommands;
 class TableListView;
 class SwapPanel;
 class AffinityPanel;
+class OpsController;
 
 struct MainOptions {
     AppPaths paths;               // settings file and DataRes folders (empty exeDir: the real ones)
@@ -60,6 +61,12 @@ public:
     FileCommands& fileCommands() { return *m_files; }
     EditSelection& selection() { return m_sel; }
     SwapPanel* swapPanel() const { return m_swapPanel; }
+    // The affinity page of the officer list's side panel (PK shared or PK independent), the side
+    // panel itself, the page of the tab "对换信息明细" and the swap and affinity commands.
+    AffinityPanel* affinityPanel(bool independent) const { return independent ? m_affinityI : m_affinity; }
+    QTabWidget* sidePanel(bool independent) const { return independent ? m_rzpgcI_Re : m_rzpgcRe; }
+    QWidget* repPage() const { return m_repPage; }
+    OpsController& ops() { return *m_ops; }
     TableListView* list(const QString& name) const;
     QAction* action(const QString& objectName) const;
     QLabel* statusPanel(int index) const;
@@ -93,6 +100,8 @@ public:
 Q_SIGNALS:
     // Records of a list were changed by its editor.
     void recordsEdited(TableListView* v);
+    // A scenario was opened and its lists are shown.
+    void scenarioShown();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -132,6 +141,7 @@ private:
     AffinityPanel* m_affinity = nullptr;
     AffinityPanel* m_affinityI = nullptr;
     SwapPanel* m_swapPanel = nullptr;
+    OpsController* m_ops = nullptr;
     QWidget* m_swapPageShared = nullptr;
     QWidget* m_swapPageIndep = nullptr;
     QWidget* m_repPage = nullptr;

@@ -1,7 +1,10 @@
 #pragma once
-// The page "亲近感" of an officer list's side panel: the affinity entries of the current officer.
+// The page "亲近感" of an officer list's side panel: the affinity entries of the current officer
+// (CurGenRal), 100 rows of entry number, officer name and signed value.
 
 #include <QWidget>
+
+#include <vector>
 
 class QGroupBox;
 class QPushButton;
@@ -9,15 +12,37 @@ class QTreeWidget;
 
 namespace trell {
 
+struct GenRalPanel;
+
 class AffinityPanel : public QWidget {
     Q_OBJECT
 public:
     // listName: "lvGenRal" (PK shared) or "lvI_GenRal" (PK independent); hideName: "btnVisible" or "btn3".
     AffinityPanel(const QString& listName, const QString& hideName, QWidget* parent = nullptr);
 
+    // Rebuilds the rows and the group caption (GetGenRalToLst); the selection is lost.
+    void fill(const GenRalPanel& panel);
+    // Rewrites "武将" and "亲近感" of the given entries in place, keeping the rows and the selection.
+    void rewrite(const GenRalPanel& panel, const std::vector<int>& entries);
+
+    int rowCount() const;
+    // The selected entries, top to bottom.
+    std::vector<int> selectedEntries() const;
+    // The focused row when it is selected, else the topmost selected row; −1 without selection.
+    int currentEntryRow() const;
+    QString textAt(int row, int column) const;
+    void selectAllRows();
+
     QGroupBox* group;
     QPushButton* btnHide;
     QTreeWidget* list;
+
+Q_SIGNALS:
+    // A double-click on a row, or Enter in the list: edit the selected entries.
+    void editRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 };
 
 } // namespace trell

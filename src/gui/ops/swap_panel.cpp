@@ -1,6 +1,8 @@
 #include "ops/swap_panel.h"
 
+#include "editors/edit_scheme.h"
 #include "main/prompter.h"
+#include "ops/gen_rep.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -42,15 +45,24 @@ SwapPanel::SwapPanel(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("SwapPanel"));
-    grpSwap = new QGroupBox(QStringLiteral("批量武将对换"), this);
-    grpSwap->setObjectName(QStringLiteral("grpSwap"));
+    // The groups scroll inside the side panel when the window is too low for all of them.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("sbxGenRep"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* body = new QWidget(scroll);
+    grpSwap = new QGroupBox(QStringLiteral("批量武将对换"), body);
+    named(grpSwap, "grpSwap", grpSwap->title());
 
     edtInitS = new QLineEdit(grpSwap);
     named(edtInitS, "edtInitS", QStringLiteral("源武将ID"));
     edtInitS->setValidator(new QIntValidator(0, 2164, edtInitS));
+    edtInitS->setPlaceholderText(QStringLiteral("0-2164"));
     edtInitD = new QLineEdit(grpSwap);
     named(edtInitD, "edtInitD", QStringLiteral("目标武将ID"));
     edtInitD->setValidator(new QIntValidator(0, 2164, edtInitD));
+    edtInitD->setPlaceholderText(QStringLiteral("0-2164"));
     btnGenRep = new QPushButton(QStringLiteral("武将对换"), grpSwap);
     named(btnGenRep, "btnGenRep", QStringLiteral("武将对换"));
     btnGenRep->setToolTip(QStringLiteral("单独武将对换，不添加到批量处理列表"));
@@ -74,7 +86,7 @@ SwapPanel::SwapPanel(QWidget* parent)
     btns->addWidget(btnBat);
 
     tabsBatch = new QTabWidget(grpSwap);
-    tabsBatch->setObjectName(QStringLiteral("tabsBatch"));
+    named(tabsBatch, "tabsBatch", QStringLiteral("批量对换与对换历史记录"));
     lvRepBat = new QTreeWidget(tabsBatch);
     named(lvRepBat, "lvRepBat", QStringLiteral("批量对换"));
     lvRepBat->setRootIsDecorated(false);
@@ -82,9 +94,22 @@ SwapPanel::SwapPanel(QWidget* parent)
     lvRepBat->setHeaderLabels({QStringLiteral("序"), QStringLiteral("源"), QStringLiteral("武将"),
                                QStringLiteral("目标"), QStringLiteral("武将")});
     lvRepBat->setContextMenuPolicy(Qt::CustomContextMenu);
+    lvRepBat->setUniformRowHeights(true);
+    lvRepBat->setAllColumnsShowFocus(true);
+    lvRepBat->setMinimumHeight(150);
+    {
+        // Ids are short and names at most a few characters: all five columns fit the side panel.
+        const QFontMetrics fm(lvRepBat->font());
+        const int id = fm.horizontalAdvance(QStringLiteral("2164")) + 14;
+        const int name = fm.horizontalAdvance(QStringLiteral("某某某某")) + 14;
+        for (const auto& [col, w] : {std::pair{0, id}, {1, id}, {2, name}, {3, id}, {4, name}})
+            lvRepBat->setColumnWidth(col, w);
+    }
     mmoReInfo = new QPlainTextEdit(tabsBatch);
     named(mmoReInfo, "mmoReInfo", QStringLiteral("对换历史记录"));
     mmoReInfo->setReadOnly(true);
+    mmoReInfo->setTabChangesFocus(true);
+    mmoReInfo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     tabsBatch->addTab(lvRepBat, QStringLiteral("批量对换"));
     tabsBatch->addTab(mmoReInfo, QStringLiteral("对换历史记录"));
 
@@ -93,8 +118,8 @@ SwapPanel::SwapPanel(QWidget* parent)
     swapLayout->addLayout(btns);
     swapLayout->addWidget(tabsBatch, 1);
 
-    grpCity = new QGroupBox(QStringLiteral("武将所属城市对调"), this);
-    grpCity->setObjectName(QStringLiteral("grpCity"));
+    grpCity = new QGroupBox(QStringLiteral("武将所属城市对调"), body);
+    named(grpCity, "grpCity", grpCity->title());
     cbbCityS = new QComboBox(grpCity);
     named(cbbCityS, "cbbCityS", QStringLiteral("源城市"));
     cbbCityD = new QComboBox(grpCity);
@@ -110,43 +135,68 @@ SwapPanel::SwapPanel(QWidget* parent)
     cityForm->addRow(lcd, cbbCityD);
     cityForm->addRow(QString(), btnCityRep);
 
-    grpNotes = new QGroupBox(QStringLiteral("武将对换与城市对调说明"), this);
-    grpNotes->setObjectName(QStringLiteral("grpNotes"));
+    grpNotes = new QGroupBox(QStringLiteral("武将对换与城市对调说明"), body);
+    named(grpNotes, "grpNotes", grpNotes->title());
     auto* notes = new QVBoxLayout(grpNotes);
-    notes->addWidget(
-        note(QStringLiteral("武将对换:\r\n    会把2个武将之间的信息完整调换，\r\n并同时更新关联的 各项信息："),
-             grpNotes, true));
-    notes->addWidget(
-        note(QStringLiteral("武将信息：血缘、父亲、母亲、 配偶、\r\n  义兄弟、仇敌、亲近感武将"), grpNotes));
-    notes->addWidget(note(QStringLiteral("势力信息：势力君主、三大重臣"), grpNotes));
-    notes->addWidget(note(QStringLiteral("军团信息：军团都督、三大重臣"), grpNotes));
-    notes->addWidget(note(QStringLiteral("城市信息：城市太守、三大重臣"), grpNotes));
-    notes->addWidget(note(QStringLiteral("宝物信息：持有武将、原持有武将"), grpNotes));
-    notes->addWidget(note(QStringLiteral("全局信息：汉帝、推荐武将"), grpNotes));
-    notes->addWidget(note(QStringLiteral("威名信息：固有武将"), grpNotes));
-    notes->addWidget(note(
-        QStringLiteral(
-            "注：武将对换后，会临时变更武将名称列\r\n表的信息，要保存变更，点菜单“选项”\r\n-“保存武将描述文本”即可"),
-        grpNotes));
-    notes->addWidget(
-        note(QStringLiteral("城市对调：\r\n  会把2个城市全部武将进行对调，并同\r\n时更新2个城市的太守、军团、三大重臣"),
-             grpNotes, true));
+    notes->setSpacing(2);
+    // The same texts and colours as the core's explanation of what a swap rewrites.
+    for (const RepExplanationLine& line : repExplanation())
+        notes->addWidget(note(line.text, grpNotes, line.highlighted));
 
+    auto* groups = new QVBoxLayout(body);
+    groups->setContentsMargins(4, 4, 4, 4);
+    groups->addWidget(grpSwap, 1);
+    groups->addWidget(grpCity);
+    groups->addWidget(grpNotes);
+    scroll->setWidget(body);
     auto* top = new QVBoxLayout(this);
-    top->setContentsMargins(4, 4, 4, 4);
-    top->addWidget(grpSwap, 1);
-    top->addWidget(grpCity);
-    top->addWidget(grpNotes);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(scroll);
 }
 
 void SwapPanel::fillCityChoosers(const QStringList& cityNames)
 {
+    // Item i is city i and the last item "无" stands for no city, also when the name list is short.
+    const QStringList items = listChoiceItems(cityNames, kCityCount);
     for (QComboBox* c : {cbbCityS, cbbCityD}) {
         c->clear();
-        c->addItems(cityNames.mid(0, 60));
-        c->addItem(QStringLiteral("无"));
+        c->addItems(items);
         c->setCurrentIndex(c->count() - 1);
     }
+}
+
+std::vector<RepBatchRow> SwapPanel::batchRows() const
+{
+    std::vector<RepBatchRow> rows;
+    rows.reserve(std::size_t(lvRepBat->topLevelItemCount()));
+    for (int i = 0; i < lvRepBat->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = lvRepBat->topLevelItem(i);
+        rows.push_back({item->text(1), item->text(3)});
+    }
+    return rows;
+}
+
+void SwapPanel::addBatchRow(const QString& source, const QString& sourceName, const QString& target,
+                            const QString& targetName)
+{
+    auto* item =
+        new QTreeWidgetItem({QString::number(lvRepBat->topLevelItemCount()), source, sourceName, target, targetName});
+    lvRepBat->addTopLevelItem(item);
+}
+
+void SwapPanel::removeSelectedBatchRows()
+{
+    // From the last row to the first; the rows left keep their numbers.
+    for (int i = lvRepBat->topLevelItemCount() - 1; i >= 0; --i) {
+        if (lvRepBat->topLevelItem(i)->isSelected())
+            delete lvRepBat->takeTopLevelItem(i);
+    }
+}
+
+void SwapPanel::appendHistory(const QStringList& lines)
+{
+    for (const QString& l : lines)
+        mmoReInfo->appendPlainText(l);
 }
 
 } // namespace trell

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -15,6 +17,8 @@ class QGroupBox;
 
 namespace trell {
 
+struct RepBatchRow;
+
 class SwapPanel : public QWidget {
     Q_OBJECT
 public:
@@ -22,6 +26,15 @@ public:
 
     // The city choosers: the first 60 city names, then "无", which is selected.
     void fillCityChoosers(const QStringList& cityNames);
+
+    // The batch list lvRepBat: its rows as typed ("源", "目标"), a new row numbered by the rows
+    // before it, and "删除所选" (the rows left keep their numbers).
+    std::vector<RepBatchRow> batchRows() const;
+    void addBatchRow(const QString& source, const QString& sourceName, const QString& target,
+                     const QString& targetName);
+    void removeSelectedBatchRows();
+    // Lines appended to the history memo mmoReInfo.
+    void appendHistory(const QStringList& lines);
 
     QGroupBox* grpSwap;
     QLineEdit* edtInitS;

@@ -1,0 +1,459 @@
+#include "ops/ops_controller.h"
+
+#include "main/list_actions.h"
+#include "main/main_lists.h"
+#include "main/messages.h"
+#include "main/prompter.h"
+#include "main/table_view.h"
+#include "main/uMain.h"
+#include "ops/affinity_panel.h"
+#include "ops/city_rep.h"
+#include "ops/gen_ral.h"
+#include "ops/gen_rep.h"
+#include "ops/init_records.h"
+#include "ops/rep_list.h"
+#include "ops/swap_panel.h"
+#include "ops/uGenRal.h"
+#include "ops/uGen_Nexus.h"
+#include "text/list_desc.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace trell {
+
+namespace {
+
+QAction* addItem(QMenu* m, const char* name, const QString& caption)
+{
+    QAction* a = m->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+}
+
+// The wait cursor of a batch run, restored when the run ends (also on an early return).
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { release(); }
+    void release()
+    {
+        if (m_on)
+            QGuiApplication::restoreOverrideCursor();
+        m_on = false;
+    }
+
+private:
+    bool m_on = true;
+};
+
+std::vector<int> toVector(const QList<int>& ids)
+{
+    return std::vector<int>(ids.begin(), ids.end());
+}
+
+// The id typed into a swap edit; −1 when the text is no officer id.
+int editId(const QLineEdit* e)
+{
+    return parseGeneralId(e->text());
+}
+
+} // namespace
+
+OpsController::OpsController(TfrmMain& main)
+    : QObject(&main)
+    , m_main(main)
+{
+    m_lvRep = new RepListView(m_main.lists().sharedSortGroup(), m_main.repPage());
+    m_main.repPage()->layout()->setContentsMargins(0, 0, 0, 0);
+    m_main.repPage()->layout()->addWidget(m_lvRep);
+    buildMenus();
+    wire();
+}
+
+QAction* OpsController::item(const QString& objectName) const
+{
+    for (QMenu* m : {m_pmGenRal, m_pmRe, m_pmlvRe}) {
+        for (QAction* a : m->actions()) {
+            if (a->objectName() == objectName)
+                return a;
+        }
+    }
+    return nullptr;
+}
+
+void OpsController::buildMenus()
+{
+    m_pmGenRal = new QMenu(&m_main);
+    m_pmGenRal->setObjectName(QStringLiteral("pmGenRal"));
+    connect(addItem(m_pmGenRal, "mniGenRalEdit", QStringLiteral("多选修改")), &QAction::triggered, this, [this] {
+        if (m_main.scenario().isOpen() && m_main.isListShown(modeOfficerList()))
+            editAffinity();
+    });
+    connect(addItem(m_pmGenRal, "mniGenRalRefresh", QStringLiteral("刷新")), &QAction::triggered, this, [this] {
+        if (m_main.isListShown(modeOfficerList()))
+            GetGenRalToLst();
+    });
+    connect(addItem(m_pmGenRal, "mniGenRalSelAll", QStringLiteral("全选")), &QAction::triggered, this, [this] {
+        if (m_main.isListShown(modeOfficerList()))
+            modeAffinity()->selectAllRows();
+    });
+    m_pmGenRal->addSeparator();
+    connect(addItem(m_pmGenRal, "mniGenRalClear", QStringLiteral("清除当前武将所选亲近感信息")), &QAction::triggered,
+            this, [this] { clearAffinityEntries(); });
+
+    SwapPanel* sp = m_main.swapPanel();
+    m_pmRe = new QMenu(&m_main);
+    m_pmRe->setObjectName(QStringLiteral("pmRe"));
+    connect(addItem(m_pmRe, "mniBatRep", QStringLiteral("批量对换")), &QAction::triggered, sp->btnBat,
+            &QPushButton::click);
+    connect(addItem(m_pmRe, "mniBatClear", QStringLiteral("清空列表")), &QAction::triggered, this,
+            [sp] { sp->lvRepBat->clear(); });
+    QAction* del = addItem(m_pmRe, "mniBatDel", QStringLiteral("删除所选"));
+    del->setShortcut(QKeySequence::Delete);
+    del->setShortcutContext(Qt::WidgetShortcut);
+    sp->lvRepBat->addAction(del);
+    connect(del, &QAction::triggered, this, [sp] { sp->removeSelectedBatchRows(); });
+
+    m_pmlvRe = new QMenu(&m_main);
+    m_pmlvRe->setObjectName(QStringLiteral("pmlvRe"));
+    connect(addItem(m_pmlvRe, "mniRepSelAll", QStringLiteral("全选")), &QAction::triggered, m_lvRep,
+            &QAbstractItemView::selectAll);
+    QAction* copy = addItem(m_pmlvRe, "mniRepCopyC", QStringLiteral("复制所选内容到剪切板"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    m_lvRep->addAction(copy);
+    connect(copy, &QAction::triggered, this, [this] {
+        if (m_lvRep->currentRow() < 0)
+            return;
+        QClipboard* cb = QApplication::clipboard();
+        if (!cb) {
+            m_main.prompter().inform(&m_main, Prompter::Critical, msg::titleError(),
+                                     msg::copyFailed() + QStringLiteral("剪贴板不可用"));
+            return;
+        }
+        cb->setText(selectionCopyText(m_lvRep->model(), m_lvRep->selectedRowsInOrder()));
+    });
+    connect(addItem(m_pmlvRe, "mniRepClear", QStringLiteral("清空列表")), &QAction::triggered, m_lvRep,
+            &RepListView::clearRows);
+}
+
+void OpsController::wire()
+{
+    ListActions& actions = m_main.listActions();
+    for (const QString& name : {QStringLiteral("lvGeneral"), QStringLiteral("lvI_General")}) {
+        TableListView* v = m_main.list(name);
+        // Mouse press and Up/Down choose the officer; the panel follows at once.
+        connect(v, &TableListView::recordChosen, this, [this](int record) { chooseGenRal(record); });
+    }
+    connect(&actions, &ListActions::officerFound, this, [this](TableListView*, int record) { chooseGenRal(record); });
+    connect(&actions, &ListActions::clearAffinityRequested, this, [this](TableListView* v) { Gen_ClearRal(v); });
+    connect(&actions, &ListActions::relationRequested, this, [this](TableListView* v) { openRelations(v); });
+    connect(&actions, &ListActions::initialiseRequested, this, [this](TableListView* v) { initialiseSelected(v); });
+    connect(&m_main, &TfrmMain::recordsEdited, this, [this] { GetGenRalToLst(); });
+    connect(&m_main, &TfrmMain::scenarioShown, this, [this] { GetGenRalToLst(); });
+
+    for (AffinityPanel* p : {m_main.affinityPanel(false), m_main.affinityPanel(true)}) {
+        connect(p, &AffinityPanel::editRequested, this, [this] { editAffinity(); });
+        connect(p->list, &QWidget::customContextMenuRequested, this,
+                [this, p](const QPoint& pos) { m_pmGenRal->popup(p->list->viewport()->mapToGlobal(pos)); });
+    }
+
+    SwapPanel* sp = m_main.swapPanel();
+    connect(sp->btnGenRep, &QPushButton::clicked, this, &OpsController::btnGenRepClick);
+    connect(sp->btnAdd, &QPushButton::clicked, this, &OpsController::btnAddClick);
+    connect(sp->btnBat, &QPushButton::clicked, this, &OpsController::btnBatClick);
+    connect(sp->btnCityRep, &QPushButton::clicked, this, &OpsController::btnCityRepClick);
+    connect(sp->lvRepBat, &QWidget::customContextMenuRequested, this,
+            [this, sp](const QPoint& pos) { m_pmRe->popup(sp->lvRepBat->viewport()->mapToGlobal(pos)); });
+    connect(m_lvRep, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { m_pmlvRe->popup(m_lvRep->viewport()->mapToGlobal(pos)); });
+}
+
+TableListView* OpsController::modeOfficers() const
+{
+    return m_main.list(modeOfficerList());
+}
+
+AffinityPanel* OpsController::modeAffinity() const
+{
+    return m_main.affinityPanel(m_main.scenario().mode() == stSecPK);
+}
+
+QString OpsController::modeOfficerList() const
+{
+    return m_main.scenario().mode() == stSecPK ? QStringLiteral("lvI_General") : QStringLiteral("lvGeneral");
+}
+
+// ------------------------------------------------------------------ 亲近感
+
+void OpsController::chooseGenRal(int id)
+{
+    if (id < 0 || id >= kGeneralCount)
+        return;
+    m_curGenRal = id;
+    GetGenRalToLst();
+}
+
+void OpsController::GetGenRalToLst()
+{
+    TableListView* officers = modeOfficers();
+    if (!officers || officers->rowCountShown() == 0 || m_curGenRal == -1)
+        return;
+    const GenRalPanel panel = trell::GetGenRalToLst(m_main.scenario(), m_main.names()[nlGeneral], m_curGenRal);
+    if (panel.valid)
+        modeAffinity()->fill(panel);
+}
+
+void OpsController::editAffinity()
+{
+    AffinityPanel* p = modeAffinity();
+    const int cur = p->currentEntryRow();
+    if (!m_main.scenario().isOpen() || m_curGenRal < 0 || cur < 0)
+        return;
+    EditSelection& sel = m_main.selection();
+    sel.SelIndexLst.clear();
+    sel.SelIDLst.clear();
+    const std::vector<int> entries = p->selectedEntries();
+    for (const int k : entries) {
+        sel.SelIndexLst << QString::number(k);
+        sel.SelIDLst << QString::number(k);
+    }
+    sel.CurRecIndex = cur;
+    sel.CurRecName = p->textAt(cur, 1);
+    TfrmGenRal dlg(EditorContext{m_main.scenario(), m_main.names(), sel, m_main.ini(), m_main.prompter()}, m_curGenRal,
+                   &m_main);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    p->rewrite(trell::GetGenRalToLst(m_main.scenario(), m_main.names()[nlGeneral], m_curGenRal), entries);
+    m_main.setModified(true);
+}
+
+void OpsController::clearAffinityEntries()
+{
+    AffinityPanel* p = modeAffinity();
+    if (!m_main.scenario().isOpen() || m_curGenRal < 0 || p->currentEntryRow() < 0)
+        return;
+    const QString question = QStringLiteral("是否清空当前武将【") +
+                             generalName(m_main.names()[nlGeneral], m_curGenRal) +
+                             QStringLiteral("】所选亲近感信息？\r\n要清除所有,全选后操作");
+    if (!m_main.prompter().askOkCancel(&m_main, Prompter::Question, msg::titleHint(), question))
+        return;
+    EditSelection& sel = m_main.selection();
+    sel.SelIndexLst.clear();
+    sel.SelIDLst.clear();
+    const std::vector<int> entries = p->selectedEntries();
+    for (const int k : entries) {
+        sel.SelIndexLst << QString::number(k);
+        sel.SelIDLst << QString::number(k);
+    }
+    if (clearGenRalEntries(m_main.scenario(), m_curGenRal, entries) == 0)
+        return;
+    p->rewrite(trell::GetGenRalToLst(m_main.scenario(), m_main.names()[nlGeneral], m_curGenRal), entries);
+    m_main.setModified(true);
+}
+
+void OpsController::Gen_ClearRal(TableListView* v)
+{
+    if (!v || !m_main.scenario().isOpen())
+        return;
+    const int curRow = v->currentRecordRow();
+    if (curRow < 0 || v->selectedCount() == 0)
+        return;
+    if (!m_main.prompter().askOkCancel(&m_main, Prompter::Question, msg::titleHint(),
+                                       QStringLiteral("是否清除所选武将亲近感？\r\n要清除所有,全选后操作")))
+        return;
+    EditSelection& sel = m_main.selection();
+    v->GetLvSelLst(sel.SelIndexLst, sel.SelIDLst);
+    sel.CurRecIndex = v->recordAt(curRow);
+    sel.CurRecName = v->textAt(curRow, 1);
+    if (trell::Gen_ClearRal(m_main.scenario(), toVector(sel.ids())) == 0)
+        return;
+    m_main.lists().repaint(v, sel.ids());
+    if (m_curGenRal != -1 && m_main.isListShown(modeOfficerList()))
+        GetGenRalToLst();
+    m_main.setModified(true);
+}
+
+void OpsController::openRelations(TableListView* v)
+{
+    // The relation fields exist in the PK shared officer table only (the popup offers the command
+    // on lvGeneral alone).
+    if (!v || v->desc().name != QLatin1String("lvGeneral") || !m_main.scenario().isOpen() ||
+        m_main.scenario().mode() != stSharePK)
+        return;
+    const int curRow = v->currentRecordRow();
+    if (curRow < 0 || v->selectedCount() == 0)
+        return;
+    EditSelection& sel = m_main.selection();
+    v->GetLvSelLst(sel.SelIndexLst, sel.SelIDLst);
+    sel.CurRecIndex = v->recordAt(curRow);
+    sel.CurRecName = v->textAt(curRow, 1);
+    TfrmGen_Nexus dlg(EditorContext{m_main.scenario(), m_main.names(), sel, m_main.ini(), m_main.prompter()}, &m_main);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    // Reverse bonds reach officers outside the selection: repaint the whole list.
+    m_main.lists().repaint(v);
+    m_main.setModified(true);
+}
+
+// ------------------------------------------------------------------ 武将对换 and 城市对调
+
+bool OpsController::swapAllowed() const
+{
+    const Scenario& s = m_main.scenario();
+    return s.isOpen() && (s.mode() == stSharePK || s.mode() == stSecPK);
+}
+
+void OpsController::showDetails(bool clearFirst)
+{
+    if (clearFirst)
+        m_lvRep->clearRows();
+    m_lvRep->FillRepLst(m_repLog);
+}
+
+void OpsController::refreshAfterSwap()
+{
+    // Officers, their names, rulers, governors, holders and the global info all may have moved:
+    // every list shows the tables as they are now, rows kept in place and in their sort order.
+    m_main.lists().repaintAll();
+    GetGenRalToLst();
+}
+
+void OpsController::btnGenRepClick()
+{
+    if (!swapAllowed())
+        return;
+    SwapPanel* sp = m_main.swapPanel();
+    Prompter& pr = m_main.prompter();
+    QStringList& names = m_main.names()[nlGeneral];
+    const int s = editId(sp->edtInitS), t = editId(sp->edtInitD);
+    const RepCheck check = checkRep(s, t);
+    if (check != RepCheck::Ok) {
+        pr.inform(&m_main, Prompter::Warning, msg::titleError(), repCheckMessage(check));
+        return;
+    }
+    if (!pr.askOkCancel(&m_main, Prompter::Question, msg::titleHint(), repQuestion(names, s, t)))
+        return;
+    m_repLog.clear();
+    m_lvRep->clearRows();
+    const RepRunResult r = runRep(m_main.scenario(), names, s, t);
+    m_repLog = r.log;
+    refreshAfterSwap();
+    showDetails(false);
+    pr.inform(&m_main, Prompter::Information, msg::titleHint(), QStringLiteral("对换完成！！！"));
+    sp->appendHistory(r.history);
+    if (r.swapped > 0)
+        m_main.setModified(true);
+}
+
+void OpsController::btnAddClick()
+{
+    SwapPanel* sp = m_main.swapPanel();
+    const QString source = sp->edtInitS->text().trimmed(), target = sp->edtInitD->text().trimmed();
+    const RepBatchCheck check = checkRepBatchAdd(source, target, sp->batchRows());
+    if (check != RepBatchCheck::Ok) {
+        m_main.prompter().inform(&m_main, check == RepBatchCheck::Duplicate ? Prompter::Critical : Prompter::Warning,
+                                 msg::titleError(), repBatchAddMessage(check));
+        return;
+    }
+    const QStringList& names = m_main.names()[nlGeneral];
+    const int s = parseGeneralId(source), t = parseGeneralId(target);
+    const QString nameS = generalName(names, s), nameT = generalName(names, t);
+    sp->addBatchRow(source, nameS, target, nameT);
+    sp->appendHistory({repHistoryLine(s, nameS, t, nameT)});
+}
+
+void OpsController::btnBatClick()
+{
+    SwapPanel* sp = m_main.swapPanel();
+    if (!swapAllowed() || sp->lvRepBat->topLevelItemCount() == 0)
+        return;
+    Prompter& pr = m_main.prompter();
+    if (!pr.askOkCancel(&m_main, Prompter::Question, msg::titleHint(), QStringLiteral("是否要进行批量武将对换？")))
+        return;
+    BusyCursor busy;
+    m_repLog.clear();
+    // Rows run in list order, each on the result of the rows before it; a row that names no two
+    // different officers is not swapped and gets its error line in the history.
+    const RepRunResult r = runRepBatch(m_main.scenario(), m_main.names()[nlGeneral], sp->batchRows());
+    m_repLog = r.log;
+    sp->appendHistory(r.history);
+    refreshAfterSwap();
+    if (!m_repLog.isEmpty())
+        showDetails(true);
+    busy.release();
+    pr.inform(&m_main, Prompter::Information, msg::titleHint(), QStringLiteral("对换完成！！！"));
+    if (r.swapped > 0)
+        m_main.setModified(true);
+}
+
+void OpsController::btnCityRepClick()
+{
+    SwapPanel* sp = m_main.swapPanel();
+    TableListView* officers = modeOfficers();
+    if (!swapAllowed() || !officers || officers->rowCountShown() == 0 || sp->cbbCityS->currentIndex() < 0 ||
+        sp->cbbCityD->currentIndex() < 0)
+        return;
+    Prompter& pr = m_main.prompter();
+    const int a = sp->cbbCityS->currentIndex(), b = sp->cbbCityD->currentIndex();
+    const CityRepCheck check = checkCityRep(a, b);
+    if (check != CityRepCheck::Ok) {
+        pr.inform(&m_main, Prompter::Warning, msg::titleError(), cityRepCheckMessage(check));
+        return;
+    }
+    const QStringList& cityNames = m_main.names()[nlCity];
+    if (!pr.askOkCancel(&m_main, Prompter::Question, msg::titleHint(), cityRepQuestion(cityNames, a, b)))
+        return;
+    m_repLog.clear();
+    const RepRunResult r = runCityRep(m_main.scenario(), m_main.names()[nlGeneral], cityNames, a, b);
+    m_repLog = r.log;
+    refreshAfterSwap();
+    pr.inform(&m_main, Prompter::Information, msg::titleHint(), QStringLiteral("对调完成！！！"));
+    if (!m_repLog.isEmpty()) {
+        showDetails(true);
+        m_main.setModified(true);
+    }
+}
+
+// ------------------------------------------------------------------ 所选初始化
+
+void OpsController::initialiseSelected(TableListView* v)
+{
+    Scenario& s = m_main.scenario();
+    if (!v || !s.isOpen())
+        return;
+    const QString name = v->desc().name;
+    const int curRow = v->currentRecordRow();
+    if (!initSelectedVisible(name, s.mode()) || curRow < 0 || v->selectedCount() == 0)
+        return;
+    const InitQuestion q = initQuestion(name);
+    if (q.text.isEmpty() || !m_main.prompter().askOkCancel(&m_main, Prompter::Question, q.title, q.text))
+        return;
+    EditSelection& sel = m_main.selection();
+    v->GetLvSelLst(sel.SelIndexLst, sel.SelIDLst);
+    sel.CurRecIndex = v->recordAt(curRow);
+    sel.CurRecName = v->textAt(curRow, 1);
+    const std::vector<int> ids = toVector(sel.ids());
+    if (name == QLatin1String("lvTactic"))
+        initTactics(s, m_main.names().TplTacticArr, ids);
+    else if (name == QLatin1String("lvCorps"))
+        initCorps(s, ids);
+    else
+        initForces(s, ids);
+    // The reset records and the officers, cities, corps and items that lost their link to them.
+    m_main.lists().repaintAll();
+    m_main.setModified(true);
+}
+
+} // namespace trell

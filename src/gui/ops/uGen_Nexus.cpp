@@ -1,0 +1,119 @@
+#include "ops/uGen_Nexus.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <string>
+
+namespace trell {
+
+namespace {
+
+struct NexusControl {
+    const char* name;
+    const char* field;
+    const char* caption;
+    const char* accessible;
+};
+
+// The relation group, in the order of the fields of NexusField.
+constexpr NexusControl kRelations[] = {
+    {"cbbBloodline", "Bloodline", "血缘：", "血缘"}, {"cbbFather", "Father", "父亲：", "父亲"},
+    {"cbbMother", "Mother", "母亲：", "母亲"},       {"cbbWife1", "Wife1", "配偶：", "配偶1"},
+    {"cbbWife2", "Wife2", "配偶：", "配偶2"},        {"cbbWife3", "Wife3", "配偶：", "配偶3"},
+    {"cbbBrother", "Brother", "义兄：", "义兄"},     {"cbbEnemy", "Enemy", "仇敌：", "仇敌"},
+};
+
+} // namespace
+
+TfrmGen_Nexus::TfrmGen_Nexus(EditorContext ctx, QWidget* parent)
+    : EditorDialog(
+          ctx, RecordType::PKS_General,
+          [&s = ctx.s](int id) -> void* {
+              return (id >= 0 && id < kGeneralCount) ? &s.S13GeneralPKArr[std::size_t(id)] : nullptr;
+          },
+          QStringLiteral("人物关系"), parent)
+{
+    setObjectName(QStringLiteral("frmGen_Nexus"));
+    const RefLists& names = ctx.names;
+    QAbstractItemModel* officers = sharedChoices(QStringLiteral("officer"), [&] { return officerChoiceItems(names); });
+    QAbstractItemModel* bonds =
+        sharedChoices(QStringLiteral("bond"), [&] { return listChoiceItems(names[nlBond], kBondCount); });
+
+    auto* grpNexus = new QGroupBox(QStringLiteral("人物关系"), this);
+    grpNexus->setObjectName(QStringLiteral("grpNexus"));
+    grpNexus->setAccessibleName(grpNexus->title());
+    grpNexus->setAccessibleDescription(grpNexus->objectName());
+    auto* ngrid = new QGridLayout(grpNexus);
+    int f = 0;
+    for (const NexusControl& c : kRelations) {
+        QComboBox* combo = addIndexCombo(QString::fromLatin1(c.name), c.field, officers, kNoneWord);
+        combo->setAccessibleName(QString::fromUtf8(c.accessible));
+        ngrid->addWidget(label(QString::fromUtf8(c.caption), combo), f, 0, Qt::AlignRight);
+        ngrid->addWidget(combo, f, 1);
+        combos[std::size_t(f++)] = combo;
+    }
+    ngrid->setColumnStretch(1, 1);
+
+    auto* grpBond = new QGroupBox(QStringLiteral("绊"), this);
+    grpBond->setObjectName(QStringLiteral("grpBond"));
+    grpBond->setAccessibleName(grpBond->title());
+    grpBond->setAccessibleDescription(grpBond->objectName());
+    auto* bgrid = new QGridLayout(grpBond);
+    for (int k = 1; k <= kBondSlots; ++k) {
+        QComboBox* gb =
+            addIndexCombo(QStringLiteral("cbbGB%1").arg(k), ("Bond" + std::to_string(k)).c_str(), officers, kNoneWord);
+        QComboBox* b =
+            addIndexCombo(QStringLiteral("cbbB%1").arg(k), ("BondID" + std::to_string(k)).c_str(), bonds, kNoneByte);
+        gb->setAccessibleName(QStringLiteral("绊武将%1").arg(k));
+        b->setAccessibleName(QStringLiteral("绊名%1").arg(k));
+        bgrid->addWidget(label(QStringLiteral("武将"), gb), k - 1, 0, Qt::AlignRight);
+        bgrid->addWidget(gb, k - 1, 1);
+        bgrid->addWidget(label(QStringLiteral("绊名"), b), k - 1, 2, Qt::AlignRight);
+        bgrid->addWidget(b, k - 1, 3);
+        combos[std::size_t(nxBond1 + k - 1)] = gb;
+        combos[std::size_t(nxBondID1 + k - 1)] = b;
+    }
+    bgrid->setColumnStretch(1, 1);
+    bgrid->setColumnStretch(3, 1);
+
+    // Enter does not confirm this dialog; only a click (or Space) on "确定" does.
+    btnOK->setDefault(false);
+
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(grpNexus);
+    top->addWidget(grpBond);
+    top->addLayout(buttonRow());
+}
+
+void TfrmGen_Nexus::SetArr()
+{
+    if (scratch().isEmpty())
+        return;
+    NexusEdit edit;
+    for (int f = 0; f < kNexusFieldCount; ++f) {
+        const Binding* b = bindingOf(combos[std::size_t(f)]);
+        edit.values[std::size_t(f)] = readField(scratch().constData(), *b->field);
+        edit.touched[std::size_t(f)] = b->touched;
+    }
+    std::vector<int> generals;
+    for (const int id : m_ctx.sel.ids())
+        generals.push_back(id);
+    applyNexus(m_ctx.s, m_ctx.sel.CurRecIndex, generals, edit);
+}
+
+void TfrmGen_Nexus::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+} // namespace trell
