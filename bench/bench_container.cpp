@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kRuns = 41;
 
-
 QByteArray readAll(const QString& path)
 {
     QFile f(path);

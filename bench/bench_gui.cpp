@@ -34,7 +34,6 @@ namespace {
 constexpr int kRuns = 21;
 const QSize kViewSize(1100, 700);
 
-
 RefLists demoNames(bench::Context& ctx)
 {
     RefLists names;

@@ -271,12 +271,6 @@ QWidget* TfrmMain::buildOfficerPage(const QString& listName, QTabWidget*& sidePa
                                                                    : QStringLiteral("tsI_GenRep"));
     auto* swapLay = new QVBoxLayout(swapPage);
     swapLay->setContentsMargins(0, 0, 0, 0);
-    // The swap panel is taller than small screens: it scrolls instead of stretching the window.
-    auto* scroll = new QScrollArea(swapPage);
-    scroll->setObjectName(swapPage->objectName() + QStringLiteral("Scroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    swapLay->addWidget(scroll);
     sidePanel->addTab(swapPage, QStringLiteral("武将对换"));
     if (listName == QLatin1String("lvGeneral"))
         m_swapPageShared = swapPage;
@@ -429,12 +423,9 @@ void TfrmMain::SetShow(TKT_SecMode mode)
     // One swap panel serves both officer lists: it goes to the side panel of the mode's list.
     const bool shared = mode == stSharePK;
     QWidget* target = shared ? m_swapPageShared : m_swapPageIndep;
-    auto* scroll = target->findChild<QScrollArea*>();
-    if (scroll->widget() != m_swapPanel) {
-        QWidget* other = shared ? m_swapPageIndep : m_swapPageShared;
-        if (auto* otherScroll = other->findChild<QScrollArea*>(); otherScroll && otherScroll->widget() == m_swapPanel)
-            otherScroll->takeWidget();
-        scroll->setWidget(m_swapPanel);
+    if (m_swapPanel->parentWidget() != target) {
+        m_swapPanel->setParent(target);
+        target->layout()->addWidget(m_swapPanel);
         m_swapPanel->show();
     }
     const bool showPanel = m_actions->item(QStringLiteral("mniGenShowRal"))->isChecked();
