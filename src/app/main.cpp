@@ -32,6 +32,8 @@ int main(int argc, char* argv[])
     parser.addOption({QStringLiteral("tab"),
                       QStringLiteral("Bring the tab of a list (lvCity, lvGeneral …) or a tab caption to the front."),
                       QStringLiteral("name")});
+    parser.addOption({QStringLiteral("select"), QStringLiteral("Select record <id> of the list given with --tab."),
+                      QStringLiteral("id")});
     parser.addOption({QStringLiteral("edit"),
                       QStringLiteral("Open the editor of the list given with --tab on record <id>."),
                       QStringLiteral("id")});
@@ -44,6 +46,8 @@ int main(int argc, char* argv[])
     if (parser.isSet(QStringLiteral("scenario")))
         options.scenarioAtStart = parser.value(QStringLiteral("scenario")).toInt();
     options.tabAtStart = parser.value(QStringLiteral("tab"));
+    if (parser.isSet(QStringLiteral("select")))
+        options.selectAtStart = parser.value(QStringLiteral("select")).toInt();
     if (parser.isSet(QStringLiteral("edit")))
         options.editAtStart = parser.value(QStringLiteral("edit")).toInt();
     if (!parser.positionalArguments().isEmpty())

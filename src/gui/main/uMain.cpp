@@ -535,6 +535,13 @@ void TfrmMain::startUp()
             m_files->openScenarioId(-1);
         if (!m_options.tabAtStart.isEmpty())
             showList(m_options.tabAtStart);
+        if (m_options.selectAtStart >= 0) {
+            if (TableListView* v = list(m_options.tabAtStart)) {
+                v->selectOnly(v->rowOfRecord(m_options.selectAtStart));
+                v->setFocus();
+                Q_EMIT v->recordChosen(m_options.selectAtStart);
+            }
+        }
         if (m_options.editAtStart >= 0) {
             if (TableListView* v = list(m_options.tabAtStart)) {
                 v->selectOnly(v->rowOfRecord(m_options.editAtStart));

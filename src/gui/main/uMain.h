@@ -38,6 +38,7 @@ struct MainOptions {
     QString openAtStart;          // a scenario file given on the command line
     int scenarioAtStart = -2;     // a scenario id to open at start (−2: none)
     QString tabAtStart;           // a list name ("lvCity") or tab caption to bring to the front
+    int selectAtStart = -1;       // a record of that list to select (officer lists: show its affinities)
     int editAtStart = -1;         // a record of that list to open in its editor
 };
 
