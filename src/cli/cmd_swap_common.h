@@ -22,8 +22,8 @@ inline int loadOpsNames(const Args& a, RefLists& names)
     const QString dir = a.value(QStringLiteral("--datares"));
     if (dir.isEmpty()) {
         for (const NameListId id : {nlGeneral, nlCity}) {
-            const NameListSpec& spec = nameListSpec(id);
-            FillDefNames(spec.prefix ? QString::fromUtf8(spec.prefix) : QString(), spec.length, names[id]);
+            const NameListSpec& info = nameListSpec(id);
+            FillDefNames(info.prefix ? QString::fromUtf8(info.prefix) : QString(), info.length, names[id]);
         }
         return 0;
     }

@@ -81,13 +81,13 @@ QStringList loadAll(RefLists& lists, const Resolver& resolve)
     QStringList problems;
     for (int i = 0; i < kNameListCount; ++i) {
         const auto id = NameListId(i);
-        const NameListSpec& spec = kSpecs[i];
-        const QString path = resolve(QString::fromUtf8(spec.file));
+        const NameListSpec& info = kSpecs[i];
+        const QString path = resolve(QString::fromUtf8(info.file));
         QStringList& list = lists[id];
         loadListFile(path, list, problems);
         if (id == nlGeneral)
             lists.generalNamesSource = QFileInfo(path).isFile() ? path : QString();
-        FillDefNames(spec.prefix ? QString::fromUtf8(spec.prefix) : QString(), spec.length, list);
+        FillDefNames(info.prefix ? QString::fromUtf8(info.prefix) : QString(), info.length, list);
         if (id == nlTactic)
             FillDefNames(QString::fromUtf8(kTacticLandingPrefix), kTacticNameCount, list);
     }
