@@ -349,11 +349,6 @@ void EditorDialog::keyPressEvent(QKeyEvent* e)
     QDialog::keyPressEvent(e);
 }
 
-void EditorDialog::done(int r)
-{
-    QDialog::done(r);
-}
-
 void EditorDialog::setPresets(QComboBox* combo, QPushButton* button, std::vector<Preset> presets)
 {
     m_presetCombo = combo;

@@ -125,7 +125,6 @@ protected:
 
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void done(int r) override;
 
     // The buttons row ("确定", "取消") to put at the bottom of the dialog's layout.
     QBoxLayout* buttonRow();
