@@ -95,7 +95,8 @@ void quietenPlatformNoise()
     Q_UNUSED(installed)
 }
 
-MainFixture::MainFixture(bool gamePath, const demo::DemoFolderOptions& options)
+MainFixture::MainFixture(bool gamePath, const demo::DemoFolderOptions& options,
+                         const std::function<void(MainOptions&, DemoFixture&)>& customise)
     : m_demo(options)
 {
     quietenPlatformNoise();
@@ -112,6 +113,8 @@ MainFixture::MainFixture(bool gamePath, const demo::DemoFolderOptions& options)
     MainOptions o;
     o.paths = m_paths;
     o.prompter = &prompter;
+    if (customise)
+        customise(o, m_demo);
     m_w = std::make_unique<TfrmMain>(o);
     m_w->show();
     if (!QTest::qWaitForWindowExposed(m_w.get()))

@@ -61,7 +61,8 @@ namespace trell::test {
 class MainFixture {
 public:
     // gamePath: write a settings file whose GamePath is the demo folder (false: no settings file).
-    explicit MainFixture(bool gamePath = true, const demo::DemoFolderOptions& options = {});
+    explicit MainFixture(bool gamePath = true, const demo::DemoFolderOptions& options = {},
+                         const std::function<void(MainOptions&, DemoFixture&)>& customise = {});
     ~MainFixture();
 
     TfrmMain& w() { return *m_w; }

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
@@ -298,6 +299,37 @@ private Q_SLOTS:
                  QStringLiteral("当前数据已变动，是否要先保存！！！"));
         fx.prompter.choices.push_back(1);
         QVERIFY(w.close());
+    }
+
+    void openFromCommandLineAndByDropping()
+    {
+        // A path on the command line opens at start.
+        MainFixture fx(true, {}, [](MainOptions& o, DemoFixture& demo) { o.openAtStart = demo.paths().secFile; });
+        QTRY_VERIFY(fx.w().scenario().isOpen());
+        QCOMPARE(fx.w().scenario().mode(), stSecPK);
+        QVERIFY(fx.w().windowTitle().endsWith(QStringLiteral("-【DLC五路侵攻】")));
+
+        // A .s13 file dropped onto the window opens like "打开剧本文件", after asking about edits.
+        fx.w().setModified(true);
+        fx.prompter.choices.push_back(1); // 不保存
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(fx.demo().paths().sharedFile)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&fx.w(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&fx.w(), &drop);
+        QTRY_COMPARE(fx.w().scenario().mode(), stSharePK);
+        QCOMPARE(fx.prompter.lastText(), QStringLiteral("当前数据已变动，是否要先保存！！！"));
+        QVERIFY(!fx.w().isModified());
+
+        // Other files are not taken.
+        QMimeData other;
+        other.setUrls({QUrl::fromLocalFile(fx.demo().scratch(QStringLiteral("notes.txt")))});
+        QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
+        refused.setAccepted(false);
+        QApplication::sendEvent(&fx.w(), &refused);
+        QVERIFY(!refused.isAccepted());
     }
 
     void saveWithNothingOpen()
