@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QList>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -147,6 +148,13 @@ private:
     std::map<QString, QAbstractItemModel*> m_choiceModels;
     std::vector<Preset> m_presets;
 };
+
+// Access to the records of one table by id, for EditorDialog's recordAt (null outside the table).
+template <class T, std::size_t N>
+std::function<void*(int)> recordsOf(std::array<T, N>& table)
+{
+    return [&table](int id) -> void* { return (id >= 0 && id < int(N)) ? &table[std::size_t(id)] : nullptr; };
+}
 
 // The officer choice list: "id：name" for ids 0 to 2164, then "无".
 QStringList officerChoiceItems(const RefLists& names);

@@ -206,19 +206,10 @@ void SpecialtyGroup::setSpecialties(bool clear)
     }
 }
 
-} // namespace trell
-
-namespace trell {
-
 // ------------------------------------------------------------------ TfrmGeneral
 
 TfrmGeneral::TfrmGeneral(EditorContext ctx, QWidget* parent)
-    : EditorDialog(
-          ctx, RecordType::PKS_General,
-          [&s = ctx.s](int id) -> void* {
-              return (id >= 0 && id < kGeneralCount) ? &s.S13GeneralPKArr[std::size_t(id)] : nullptr;
-          },
-          QStringLiteral("武将信息"), parent)
+    : EditorDialog(ctx, RecordType::PKS_General, recordsOf(ctx.s.S13GeneralPKArr), QStringLiteral("武将信息"), parent)
 {
     setObjectName(QStringLiteral("frmGeneral"));
     const RefLists& names = ctx.names;
@@ -369,12 +360,7 @@ void TfrmGeneral::done(int r)
 // ------------------------------------------------------------------ TfrmI_General
 
 TfrmI_General::TfrmI_General(EditorContext ctx, QWidget* parent)
-    : EditorDialog(
-          ctx, RecordType::PKI_General,
-          [&s = ctx.s](int id) -> void* {
-              return (id >= 0 && id < kGeneralCount) ? &s.S13GeneralPKI_Arr[std::size_t(id)] : nullptr;
-          },
-          QStringLiteral("武将信息"), parent)
+    : EditorDialog(ctx, RecordType::PKI_General, recordsOf(ctx.s.S13GeneralPKI_Arr), QStringLiteral("武将信息"), parent)
 {
     setObjectName(QStringLiteral("frmI_General"));
     const RefLists& names = ctx.names;

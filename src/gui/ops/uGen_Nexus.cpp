@@ -32,12 +32,7 @@ constexpr NexusControl kRelations[] = {
 } // namespace
 
 TfrmGen_Nexus::TfrmGen_Nexus(EditorContext ctx, QWidget* parent)
-    : EditorDialog(
-          ctx, RecordType::PKS_General,
-          [&s = ctx.s](int id) -> void* {
-              return (id >= 0 && id < kGeneralCount) ? &s.S13GeneralPKArr[std::size_t(id)] : nullptr;
-          },
-          QStringLiteral("人物关系"), parent)
+    : EditorDialog(ctx, RecordType::PKS_General, recordsOf(ctx.s.S13GeneralPKArr), QStringLiteral("人物关系"), parent)
 {
     setObjectName(QStringLiteral("frmGen_Nexus"));
     const RefLists& names = ctx.names;
