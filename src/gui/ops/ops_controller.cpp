@@ -215,20 +215,27 @@ void OpsController::GetGenRalToLst()
         modeAffinity()->fill(panel);
 }
 
+EditSelection& OpsController::selectEntries(const std::vector<int>& entries)
+{
+    // Affinity entries are their own row positions and ids; both lists are cleared first.
+    EditSelection& sel = m_main.selection();
+    sel.SelIndexLst.clear();
+    sel.SelIDLst.clear();
+    for (const int k : entries) {
+        sel.SelIndexLst << QString::number(k);
+        sel.SelIDLst << QString::number(k);
+    }
+    return sel;
+}
+
 void OpsController::editAffinity()
 {
     AffinityPanel* p = modeAffinity();
     const int cur = p->currentEntryRow();
     if (!m_main.scenario().isOpen() || m_curGenRal < 0 || cur < 0)
         return;
-    EditSelection& sel = m_main.selection();
-    sel.SelIndexLst.clear();
-    sel.SelIDLst.clear();
     const std::vector<int> entries = p->selectedEntries();
-    for (const int k : entries) {
-        sel.SelIndexLst << QString::number(k);
-        sel.SelIDLst << QString::number(k);
-    }
+    EditSelection& sel = selectEntries(entries);
     sel.CurRecIndex = cur;
     sel.CurRecName = p->textAt(cur, 1);
     TfrmGenRal dlg(EditorContext{m_main.scenario(), m_main.names(), sel, m_main.ini(), m_main.prompter()}, m_curGenRal,
@@ -249,14 +256,8 @@ void OpsController::clearAffinityEntries()
                              QStringLiteral("】所选亲近感信息？\r\n要清除所有,全选后操作");
     if (!m_main.prompter().askOkCancel(&m_main, Prompter::Question, msg::titleHint(), question))
         return;
-    EditSelection& sel = m_main.selection();
-    sel.SelIndexLst.clear();
-    sel.SelIDLst.clear();
     const std::vector<int> entries = p->selectedEntries();
-    for (const int k : entries) {
-        sel.SelIndexLst << QString::number(k);
-        sel.SelIDLst << QString::number(k);
-    }
+    selectEntries(entries);
     if (clearGenRalEntries(m_main.scenario(), m_curGenRal, entries) == 0)
         return;
     p->rewrite(trell::GetGenRalToLst(m_main.scenario(), m_main.names()[nlGeneral], m_curGenRal), entries);

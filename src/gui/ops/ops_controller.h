@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <vector>
+
 class QAction;
 class QMenu;
 
@@ -20,6 +22,7 @@ class TableListView;
 class AffinityPanel;
 class RepListView;
 struct RepRunResult;
+struct EditSelection;
 
 class OpsController : public QObject {
     Q_OBJECT
@@ -67,6 +70,8 @@ private:
     AffinityPanel* modeAffinity() const;
     QString modeOfficerList() const;
     bool swapAllowed() const;
+    // Puts the chosen affinity entries into the current selection.
+    EditSelection& selectEntries(const std::vector<int>& entries);
     // After a swap run: lists repainted, affinity panel, detail list, Save.
     void refreshAfterSwap();
     void showDetails(bool clearFirst);
