@@ -1,4 +1,5 @@
 #include "gui_fixture.h"
+#include "gui/base/doc_undo_stack.h"
 
 namespace trell::test {
 
@@ -60,7 +61,7 @@ QString ScriptedPrompter::browseFolder(QWidget*, const QString&, const QString&)
 
 } // namespace trell::test
 
-#include "main/list_actions.h"
+#include "gui/main/list_actions.h"
 
 #include <QAction>
 #include <QDir>
@@ -125,8 +126,13 @@ MainFixture::MainFixture(bool gamePath, const demo::DemoFolderOptions& options,
 MainFixture::~MainFixture()
 {
     // Leaving must not ask: the tests decide about unsaved edits themselves.
-    m_w->setModified(false);
+    m_w->undoStack().markSaved();
     m_w->close();
+}
+
+void makeUnsavedEdit(TfrmMain& w)
+{
+    w.doc().run(QStringLiteral("test edit"), [](Scenario& s, QStringList&) { s.S13GlobalInfo.lp5 ^= 1; });
 }
 
 QString MainFixture::iniFile() const

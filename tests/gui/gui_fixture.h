@@ -2,7 +2,7 @@
 // Shared helpers of the GUI tests: a prompter that answers from a script and records every
 // message, and a main window set up on a temporary folder.
 
-#include "main/prompter.h"
+#include "gui/base/prompter.h"
 
 #include <QList>
 #include <QString>
@@ -45,7 +45,7 @@ public:
 } // namespace trell::test
 
 #include "demo_fixture.h"
-#include "main/uMain.h"
+#include "gui/main/uMain.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -80,6 +80,10 @@ private:
     AppPaths m_paths;
     std::unique_ptr<TfrmMain> m_w;
 };
+
+// Leaves the open scenario with an unsaved change (one byte of the global info flipped, as one
+// command of the document), so that commands that replace the scenario ask about it.
+void makeUnsavedEdit(TfrmMain& w);
 
 // Drops the offscreen platform's size-hint warnings from the test log.
 void quietenPlatformNoise();

@@ -3,10 +3,11 @@
 // and the typical request end to end down to the bytes written into DATA1.S13.
 
 #include "container/table_directory.h"
-#include "editors/uGeneral.h"
+#include "gui/base/doc_undo_stack.h"
+#include "gui/base/table_view.h"
+#include "gui/editors/uGeneral.h"
+#include "gui/main/list_actions.h"
 #include "gui_fixture.h"
-#include "main/list_actions.h"
-#include "main/table_view.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -305,7 +306,7 @@ private Q_SLOTS:
     void cancelWritesNothing()
     {
         const QByteArray before = scenarioImage(fx().w().scenario());
-        fx().w().setModified(false);
+        fx().w().undoStack().markSaved();
         edit<TfrmGeneral>(fx(), "lvGeneral", {5, 6}, [](TfrmGeneral* d) {
             edt(d, "edtInitForce")->setText(QStringLiteral("1"));
             QTest::keyClick(d, Qt::Key_Escape);
