@@ -19,50 +19,6 @@
 using namespace trell;
 using namespace trell::test;
 
-namespace {
-
-// Selects the rows of `ids` (the first one current) and opens the list's editor through the
-// popup's "多项修改"; `drive` works the dialog and closes it.
-template <class D>
-int edit(MainFixture& fx, const QString& listName, const QList<int>& ids, std::function<void(D*)> drive)
-{
-    TfrmMain& w = fx.w();
-    TableListView* v = w.list(listName);
-    w.showList(listName);
-    v->selectOnly(v->rowOfRecord(ids.first()));
-    for (int id : ids.mid(1))
-        v->selectionModel()->select(v->model()->index(v->rowOfRecord(id), 0),
-                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    int result = -1;
-    onNextDialog<D>([&result, drive](D* d) {
-        drive(d);
-        result = d->result();
-    });
-    w.listActions().preparePopup(v);
-    fx.trigger(listName == QLatin1String("lvGeneral") || listName == QLatin1String("lvI_General") ? "mniGenEdit"
-                                                                                                  : "mniEdit");
-    return result;
-}
-
-template <class D>
-QLineEdit* edt(D* d, const char* name)
-{
-    return d->template findChild<QLineEdit*>(QString::fromLatin1(name));
-}
-
-template <class D>
-QComboBox* cbb(D* d, const char* name)
-{
-    return d->template findChild<QComboBox*>(QString::fromLatin1(name));
-}
-
-void ok(EditorDialog* d)
-{
-    QTest::mouseClick(d->btnOK, Qt::LeftButton);
-}
-
-} // namespace
-
 class TestEditors : public QObject {
     Q_OBJECT
 private:
