@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace trell {
@@ -25,6 +26,10 @@ struct ColumnDesc {
     QString caption;
     bool numericSort = false; // the column's Tag is 10: sorted as integers
     CellTextFn text;
+    // The record field whose code this column turns into a name or a mark ("Monarch" for 势力 of
+    // the force list); empty for columns that show numbers or values derived from several fields.
+    // Table files write this column's text as "Monarch:text" beside the stored number.
+    std::string field;
 };
 
 enum class ListKind { OwnerData, Filled };
@@ -44,6 +49,15 @@ struct ListDesc {
     // columns[0] is "编号", the record id in decimal; row i shows record i. Column 0 is always
     // compared as integers (with its own direction rule), so its numericSort is true.
     std::vector<ColumnDesc> columns;
+    // The column that shows the record's own name from a name list (the officer's, the city's
+    // name); −1 when the list shows none.
+    int nameColumn = -1;
+    // The table the rows come from: a slot of the scenario's table directory (SecnSlot), whose
+    // record layout and record count per mode the directory gives; row i is record i. When
+    // elementField is set, the rows are the elements of that numbered field of the slot's single
+    // record instead ("GenRecom": row i is the word GenRecom[i] of the global info).
+    int slot = -1;
+    std::string elementField;
 };
 
 // Every table list, in the order of the main window's list directory.
