@@ -194,7 +194,8 @@ TRELL_BENCH(listFilter)
     };
     const auto [matchNs, proxyNs] = bench::Context::pairedMediansNs(9, matcher, sortProxy);
     ctx.report(QStringLiteral("list filter: officer list by a text / QSortFilterProxyModel on the same texts"), matchNs,
-               proxyNs, 1.5, QStringLiteral("\"%1\": %2 of %3 rows (proxy %4)").arg(text).arg(shown).arg(rows).arg(proxyShown));
+               proxyNs, 1.5,
+               QStringLiteral("\"%1\": %2 of %3 rows (proxy %4)").arg(text).arg(shown).arg(rows).arg(proxyShown));
 
     int plainShown = 0;
     const auto plainLoop = [&] {
