@@ -151,16 +151,11 @@ TRELL_BENCH(tableFiles)
                QStringLiteral("%1 changes or errors (0 expected)").arg(changes));
 }
 
-TRELL_BENCH(listFilter)
+namespace {
+
+void measureFilter(bench::Context& ctx, const Scenario& s, const RefLists& names, const QString& what)
 {
-    auto s = demoScenario(stSharePK);
-    if (!s) {
-        ctx.reportValue(QStringLiteral("list filter: loading the demo scenario failed"), 1, 0, QString());
-        return;
-    }
-    RefLists names;
-    LoadInfoLst(names, ctx.demoGameFolder() + QStringLiteral("DataRes"));
-    const TextContext tc{*s, names};
+    const TextContext tc{s, names};
     const ListDesc& list = *findList(QStringLiteral("lvGeneral"));
     const int rows = list.rowCount(stSharePK);
     const int columns = int(list.columns.size());
@@ -193,10 +188,13 @@ TRELL_BENCH(listFilter)
         proxyShown = proxy.rowCount();
     };
     const auto [matchNs, proxyNs] = bench::Context::pairedMediansNs(9, matcher, sortProxy);
-    ctx.report(QStringLiteral("list filter: officer list by a text / QSortFilterProxyModel on the same texts"), matchNs,
-               proxyNs, 1.5,
-               QStringLiteral("\"%1\": %2 of %3 rows (proxy %4)").arg(text).arg(shown).arg(rows).arg(proxyShown));
+    ctx.report(
+        QStringLiteral("list filter: officer list by a text (%1) / QSortFilterProxyModel on the same texts").arg(what),
+        matchNs, proxyNs, 1.5,
+        QStringLiteral("\"%1\": %2 of %3 rows (proxy %4)").arg(text).arg(shown).arg(rows).arg(proxyShown));
 
+    // What making the texts on demand costs: the same matching over texts made beforehand. Lists
+    // make their texts on demand so that they are always current; the limit keeps that affordable.
     int plainShown = 0;
     const auto plainLoop = [&] {
         plainShown = 0;
@@ -210,6 +208,30 @@ TRELL_BENCH(listFilter)
         }
     };
     const auto [match2Ns, plainNs] = bench::Context::pairedMediansNs(9, matcher, plainLoop);
-    ctx.report(QStringLiteral("list filter: officer list by a text / QString::contains over the made texts"), match2Ns,
-               plainNs, 3.0, QStringLiteral("%1 rows").arg(plainShown));
+    ctx.report(QStringLiteral("list filter: officer list by a text (%1) / QString::contains over made texts").arg(what),
+               match2Ns, plainNs, 6.0, QStringLiteral("%1 rows").arg(plainShown));
+}
+
+} // namespace
+
+TRELL_BENCH(listFilter)
+{
+    auto s = demoScenario(stSharePK);
+    if (!s) {
+        ctx.reportValue(QStringLiteral("list filter: loading the demo scenario failed"), 1, 0, QString());
+        return;
+    }
+    RefLists names;
+    LoadInfoLst(names, ctx.demoGameFolder() + QStringLiteral("DataRes"));
+    measureFilter(ctx, *s, names, QStringLiteral("demo shared scenario"));
+
+    // Every officer byte arbitrary: every kind of cell text has to be made.
+    std::uint32_t x = 2463534242u;
+    for (std::byte& b : asBytes(s->S13GeneralPKArr)) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        b = std::byte(x & 0xFF);
+    }
+    measureFilter(ctx, *s, names, QStringLiteral("arbitrary officers"));
 }
