@@ -32,7 +32,7 @@ int usageError(const QString& message)
 
 bool Args::takesValue(const QString& name)
 {
-    static const QStringList valued = {"--scenario", "-o", "--list", "--datares", "--log", "--pair"};
+    static const QStringList valued = {"--scenario", "-o", "--list", "--datares", "--log", "--pair", "--ids", "--from"};
     return valued.contains(name);
 }
 
