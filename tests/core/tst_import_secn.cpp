@@ -64,14 +64,17 @@ void takeFields(Scenario& s, TKT_SecMode mode, int slot, const SecnImportSource&
     const auto dst = secnTableBytes(s, mode, slot);
     const RecordType dt = secnRecordType(mode, slot);
     const SecnImportSource::Table st = src.table(slot);
+    std::vector<std::pair<const FieldDesc*, const FieldDesc*>> pairs;
+    for (const std::string& name : names) {
+        const FieldDesc* df = findField(dt, name);
+        const FieldDesc* sf = findField(st.type, name);
+        if (df && sf)
+            pairs.emplace_back(df, sf);
+    }
     for (int id = from; id <= to; ++id) {
         auto* d = reinterpret_cast<unsigned char*>(dst.data()) + std::size_t(id) * recordSize(dt);
         const unsigned char* r = st.records + std::size_t(id) * recordSize(st.type);
-        for (const std::string& name : names) {
-            const FieldDesc* df = findField(dt, name);
-            const FieldDesc* sf = findField(st.type, name);
-            if (!df || !sf)
-                continue;
+        for (const auto& [df, sf] : pairs) {
             if (df->isBytes)
                 std::memcpy(d + df->offset, r + sf->offset, df->size);
             else
