@@ -103,5 +103,15 @@ int main(int argc, char* argv[])
     ok = ok && put(sec, QStringLiteral("shared"), plainBlob(stSharePK, -1).left(512)) &&
          put(sec, QStringLiteral("independent"), plainBlob(stSecPK, 101).left(512));
     ok = ok && tableSeeds(root + QStringLiteral("/table_import"));
+    // The third byte picks the size the import target stretches the seed to: 2 is within bounds.
+    auto importSeed = [](TKT_SecMode mode, int secId) {
+        QByteArray b = plainBlob(mode, secId).left(512);
+        b[2] = 2;
+        return b;
+    };
+    const QString imp = root + QStringLiteral("/secn_import");
+    ok = ok && put(imp, QStringLiteral("base_game"), importSeed(stDefSec, 0)) &&
+         put(imp, QStringLiteral("shared"), importSeed(stSharePK, -1)) &&
+         put(imp, QStringLiteral("independent"), importSeed(stSecPK, 101));
     return ok ? 0 : 1;
 }
