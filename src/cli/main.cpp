@@ -32,7 +32,8 @@ int usageError(const QString& message)
 
 bool Args::takesValue(const QString& name)
 {
-    static const QStringList valued = {"--scenario", "-o", "--list", "--datares", "--log", "--pair"};
+    static const QStringList valued = {"--scenario", "-o",     "--list", "--datares", "--log",
+                                       "--pair",     "--from", "--map",  "--fill",    "--uncheck"};
     return valued.contains(name);
 }
 
