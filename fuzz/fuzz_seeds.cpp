@@ -1,7 +1,10 @@
 // fuzz_seeds DIR: writes seed corpora for the fuzz targets into DIR/<target>/.
 
 #include "container/table_directory.h"
+#include "demo_content.h"
 #include "demo_folder.h"
+#include "import/bushou_save.h"
+#include "settings/ref_lists.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,5 +56,17 @@ int main(int argc, char* argv[])
     const QString sec = root + QStringLiteral("/sec_file");
     ok = ok && put(sec, QStringLiteral("shared"), plainBlob(stSharePK, -1).left(512)) &&
          put(sec, QStringLiteral("independent"), plainBlob(stSecPK, 101).left(512));
+    // Registered officers: flags, first record, number, then the records from the first one on.
+    const QByteArray save = demo::makeRegisteredOfficerSave();
+    auto records = [&save](int first, int count) {
+        return save.mid(kBushouRecordsOffset + qsizetype(first) * kBushouRecordSize,
+                        qsizetype(count) * kBushouRecordSize);
+    };
+    const QString reg = root + QStringLiteral("/registered");
+    ok = ok && put(reg, QStringLiteral("records_0_1"), QByteArray("\x00\x00\x00\xE8\x03", 5) + records(0, 2)) &&
+         put(reg, QStringLiteral("record_150_simplified"), QByteArray("\x25\x96\x00\x10\x00", 5) + records(150, 1)) &&
+         put(reg, QStringLiteral("record_999_cut"),
+             QByteArray("\x06\xE7\x03\x00\x00", 5) + records(999, 1).left(1100)) &&
+         put(reg, QStringLiteral("colours"), defaultColorLines().join(QLatin1Char('\n')).toUtf8());
     return ok ? 0 : 1;
 }
