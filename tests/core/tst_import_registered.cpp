@@ -5,6 +5,7 @@
 #include "container/scenario_io.h"
 #include "demo_content.h"
 #include "demo_fixture.h"
+#include "doc/scenario_doc.h"
 #include "import/bushou_import.h"
 #include "model/fields.h"
 #include "settings/ref_lists.h"
@@ -511,6 +512,34 @@ private Q_SLOTS:
 
         auto closed = std::make_unique<Scenario>();
         QCOMPARE(importBushou(*closed, save, bad, allBushouOptions()).error, BushouImportError::NotOpen);
+    }
+
+    // Run as one command of the document: one undo takes the whole import back; a refused import
+    // records nothing.
+    void throughDocument()
+    {
+        ScenarioDoc doc;
+        QVERIFY(openSecFile(doc.scenario(), m_fx->paths().sharedFile).ok());
+        doc.reset();
+        const QByteArray before = scenarioImage(doc.scenario());
+        const BushouSave save = parsed(m_save);
+        const std::vector<int> records = save.listedRecords();
+        const std::vector<BushouImportRow> rows = rowsOf(records, bushouAdaptive(records));
+        BushouImportResult r;
+        const DocChange c = doc.run(QStringLiteral("导入登陆武将"), [&](Scenario& s, QStringList&) {
+            r = importBushou(s, save, rows, allBushouOptions());
+        });
+        QCOMPARE(r.imported, 10);
+        QCOMPARE(c.records[slotGeneral], std::vector<int>({700, 701, 703, 707, 720, 1315, 1316, 1565, 1665, 2164}));
+        QVERIFY(c.nameLines.empty());
+        QVERIFY(doc.undo().touches(slotGeneral));
+        QVERIFY(scenarioImage(doc.scenario()) == before);
+
+        const std::vector<BushouImportRow> bad = {{7, 800, true}, {2, 801, true}};
+        doc.run(QStringLiteral("导入登陆武将"),
+                [&](Scenario& s, QStringList&) { r = importBushou(s, save, bad, allBushouOptions()); });
+        QVERIFY(!r.ok());
+        QVERIFY(doc.canRedo()); // nothing was recorded over the undone import
     }
 
     // ------------------------------------------------------------ message colour codes
