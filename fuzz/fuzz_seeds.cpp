@@ -3,6 +3,7 @@
 #include "container/table_directory.h"
 #include "demo_content.h"
 #include "demo_folder.h"
+#include "import/bushou_save.h"
 #include "settings/ref_lists.h"
 #include "table/table_file.h"
 
@@ -113,5 +114,17 @@ int main(int argc, char* argv[])
     ok = ok && put(imp, QStringLiteral("base_game"), importSeed(stDefSec, 0)) &&
          put(imp, QStringLiteral("shared"), importSeed(stSharePK, -1)) &&
          put(imp, QStringLiteral("independent"), importSeed(stSecPK, 101));
+    // Registered officers: flags, first record, number, then the records from the first one on.
+    const QByteArray save = demo::makeRegisteredOfficerSave();
+    auto records = [&save](int first, int count) {
+        return save.mid(kBushouRecordsOffset + qsizetype(first) * kBushouRecordSize,
+                        qsizetype(count) * kBushouRecordSize);
+    };
+    const QString reg = root + QStringLiteral("/registered");
+    ok = ok && put(reg, QStringLiteral("records_0_1"), QByteArray("\x00\x00\x00\xE8\x03", 5) + records(0, 2)) &&
+         put(reg, QStringLiteral("record_150_simplified"), QByteArray("\x25\x96\x00\x10\x00", 5) + records(150, 1)) &&
+         put(reg, QStringLiteral("record_999_cut"),
+             QByteArray("\x06\xE7\x03\x00\x00", 5) + records(999, 1).left(1100)) &&
+         put(reg, QStringLiteral("colours"), defaultColorLines().join(QLatin1Char('\n')).toUtf8());
     return ok ? 0 : 1;
 }
