@@ -32,7 +32,8 @@ int usageError(const QString& message)
 
 bool Args::takesValue(const QString& name)
 {
-    static const QStringList valued = {"--scenario", "-o", "--list", "--datares", "--log", "--pair"};
+    static const QStringList valued = {"--scenario", "--scenario-a", "--scenario-b", "-o",
+                                       "--list",     "--datares",    "--log",        "--pair"};
     return valued.contains(name);
 }
 
