@@ -7,6 +7,7 @@
 #include "container/table_directory.h"
 #include "demo_content.h"
 #include "model/ref_targets.h"
+#include "util/byte_compare.h"
 
 #include <QTest>
 
@@ -332,6 +333,23 @@ private Q_SLOTS:
         QCOMPARE(get(*s, slotItems, 5, "LocalCity"), std::int64_t(78));
         QCOMPARE(applyAllCheckFixes(*s).size(), std::size_t(1));
         QVERIFY(checkScenario(*s).empty());
+    }
+
+    // The differing byte is found wherever it lies: in the first or last word, across the blocks
+    // that are skipped at once, in a tail shorter than a word; nothing is found before `from`.
+    void firstDifferenceAnywhere()
+    {
+        std::vector<unsigned char> a(601), b;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            a[i] = static_cast<unsigned char>(i * 7);
+        for (std::size_t k = 0; k < a.size(); ++k) {
+            b = a;
+            b[k] ^= 0x80;
+            QCOMPARE(firstDifference(a.data(), b.data(), 0, a.size()), k);
+            QCOMPARE(firstDifference(a.data(), b.data(), k + 1, a.size()), a.size());
+            QCOMPARE(firstDifference(a.data(), b.data(), 0, k), k);
+        }
+        QCOMPARE(firstDifference(a.data(), a.data(), 0, a.size()), a.size());
     }
 
     void compareWithItself()

@@ -3,10 +3,10 @@
 #include "check/scenario_tables.h"
 #include "container/table_directory.h"
 #include "text/list_desc.h"
+#include "util/byte_compare.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -37,32 +37,6 @@ const std::vector<std::uint16_t>& fieldAtOffset(RecordType t)
     return all[std::size_t(t)];
 }
 
-// Position of the first byte from `i` on where the two runs differ, or n. Equal stretches are
-// skipped a block at a time by memcmp; inside a differing block eight bytes are compared at once.
-std::size_t firstDiff(const unsigned char* a, const unsigned char* b, std::size_t i, std::size_t n)
-{
-    constexpr std::size_t kBlock = 256;
-    while (i < n) {
-        const std::size_t end = std::min(n, i + kBlock);
-        if (std::memcmp(a + i, b + i, end - i) == 0) {
-            i = end;
-            continue;
-        }
-        for (; i + 8 <= end; i += 8) {
-            std::uint64_t x, y;
-            std::memcpy(&x, a + i, 8);
-            std::memcpy(&y, b + i, 8);
-            if (x != y)
-                return i + std::size_t(std::countr_zero(x ^ y) / 8); // records are little-endian
-        }
-        for (; i < end; ++i) {
-            if (a[i] != b[i])
-                return i;
-        }
-    }
-    return n;
-}
-
 const unsigned char* bytesOf(const Scenario& s, const ModeTable& t)
 {
     return reinterpret_cast<const unsigned char*>(secnTableBytes(s, t.mode, t.slot).data());
@@ -74,31 +48,38 @@ void compareSameLayout(const ModeTable& t, const unsigned char* pa, const unsign
 {
     const std::vector<FieldDesc>& fields = fieldsOf(t.type);
     const std::vector<std::uint16_t>& at = fieldAtOffset(t.type);
-    const std::size_t n = std::size_t(t.count) * t.recordSize;
+    const std::size_t size = t.recordSize;
+    const std::size_t n = std::size_t(t.count) * size;
+    std::size_t r = 0;     // the record that holds byte i
+    std::size_t start = 0; // and where it begins
     std::size_t i = 0;
-    while ((i = firstDiff(pa, pb, i, n)) < n) {
-        const std::size_t r = i / t.recordSize;
-        const std::size_t off = i - r * t.recordSize;
+    while ((i = firstDifference(pa, pb, i, n)) < n) {
+        if (i >= start + size) {
+            r = std::uint32_t(i) / std::uint32_t(size); // tables are far below 4 GB
+            start = r * size;
+        }
+        const std::size_t off = i - start;
         const std::uint16_t k = at[off];
         if (k == kNoField) {
             ++i;
             continue;
         }
         const FieldDesc& f = fields[k];
-        const unsigned char* ra = pa + r * t.recordSize;
-        const unsigned char* rb = pb + r * t.recordSize;
-        FieldDiff d{t.slot, t.listName, int(r), &f, &f, -1, 0, 0};
+        FieldDiff& d = out.emplace_back();
+        d.slot = t.slot;
+        d.list = t.listName;
+        d.record = int(r);
+        d.field = d.fieldB = &f;
         if (f.isBytes) {
             d.byteIndex = int(off - f.offset);
-            d.a = ra[off];
-            d.b = rb[off];
+            d.a = pa[i];
+            d.b = pb[i];
             ++i;
         } else {
-            d.a = readField(ra, f);
-            d.b = readField(rb, f);
-            i = r * t.recordSize + f.offset + f.size;
+            d.a = readField(pa + start, f);
+            d.b = readField(pb + start, f);
+            i = start + f.offset + f.size;
         }
-        out.push_back(d);
     }
 }
 
@@ -153,7 +134,7 @@ std::vector<ByteRange> compareBlob(const Scenario& a, const Scenario& b)
     auto stretch = [&](std::size_t begin, std::size_t end) {
         end = std::min(end, common);
         std::size_t i = begin;
-        while (i < end && (i = firstDiff(pa, pb, i, end)) < end) {
+        while (i < end && (i = firstDifference(pa, pb, i, end)) < end) {
             std::size_t j = i;
             while (j < end && pa[j] != pb[j])
                 ++j;
