@@ -14,7 +14,8 @@ namespace trell {
 
 namespace {
 
-QString tr(const char* text)
+// A text marked with QT_TRANSLATE_NOOP in the context "IntegrityCheck".
+QString translated(const char* text)
 {
     return QCoreApplication::translate("IntegrityCheck", text);
 }
@@ -147,7 +148,7 @@ QString tableText(RefKind kind)
 
 QString valueText(std::int64_t v, const FieldDesc& f)
 {
-    return v == fieldNoneValue(f) ? tr("无") : QString::number(v);
+    return v == fieldNoneValue(f) ? QCoreApplication::translate("IntegrityCheck", "无") : QString::number(v);
 }
 
 class Checker {
@@ -171,8 +172,8 @@ public:
             bonds(*officers);
         }
         if (const ModeTable* forces = modeTable(m_mode, slotPower)) {
-            pacts(*forces, EntryGroup::Alliances, tr("同盟"));
-            pacts(*forces, EntryGroup::Ceasefires, tr("停战"));
+            pacts(*forces, EntryGroup::Alliances, QCoreApplication::translate("IntegrityCheck", "同盟"));
+            pacts(*forces, EntryGroup::Ceasefires, QCoreApplication::translate("IntegrityCheck", "停战"));
         }
         leadersTwice();
         postsInCity();
@@ -269,13 +270,16 @@ private:
                     continue;
                 if (v < 0 || v >= p.count) {
                     add(CheckRule::RefRange, t, r, *p.field, v,
-                        tr("%1 %2 不存在：%1编号为 0–%3").arg(tableText(p.kind)).arg(v).arg(p.count - 1))
+                        QCoreApplication::translate("IntegrityCheck", "%1 %2 不存在：%1编号为 0–%3")
+                            .arg(tableText(p.kind))
+                            .arg(v)
+                            .arg(p.count - 1))
                         .fix = setNone(t, r, *p.field);
                     continue;
                 }
                 if (p.empty && (*p.empty)[std::size_t(v)] != 0) {
                     add(CheckRule::RefEmpty, t, r, *p.field, v,
-                        tr("%1 %2 是空记录（%3 为无）")
+                        QCoreApplication::translate("IntegrityCheck", "%1 %2 是空记录（%3 为无）")
                             .arg(tableText(p.kind))
                             .arg(v)
                             .arg(QString::fromStdString(p.emptyField->name)))
@@ -283,7 +287,8 @@ private:
                     continue;
                 }
                 if (p.selfForbidden && v == r) {
-                    add(CheckRule::SelfRelation, t, r, *p.field, v, tr("%1 %2 指向自己").arg(tableText(p.kind)).arg(r))
+                    add(CheckRule::SelfRelation, t, r, *p.field, v,
+                        QCoreApplication::translate("IntegrityCheck", "%1 %2 指向自己").arg(tableText(p.kind)).arg(r))
                         .fix = setNone(t, r, *p.field);
                     continue;
                 }
@@ -303,7 +308,10 @@ private:
         }
         // The later entry goes: emptied as the affinity commands empty an entry (id none, value 0).
         CheckFinding& x = add(CheckRule::AffinityDuplicate, t, r, *p.field, v,
-                              tr("亲近感第 %1 项与第 %2 项都是武将 %3").arg(m_seenAt[i]).arg(p.affinityEntry).arg(v));
+                              QCoreApplication::translate("IntegrityCheck", "亲近感第 %1 项与第 %2 项都是武将 %3")
+                                  .arg(m_seenAt[i])
+                                  .arg(p.affinityEntry)
+                                  .arg(v));
         CheckFix fix = setNone(t, r, *p.field);
         const std::string valueName = "GenRArr[" + std::to_string(p.affinityEntry) + "].RalV";
         if (const FieldDesc* value = findField(t.type, valueName); value && readField(record, *value) != 0)
@@ -327,7 +335,8 @@ private:
                 if (hasEntry(b, wives, EntryGroup::Spouses, r, 0))
                     continue;
                 CheckFinding& x =
-                    add(CheckRule::SpouseOneSided, t, r, *e.key, w, tr("武将 %1 的配偶中没有武将 %2").arg(w).arg(r));
+                    add(CheckRule::SpouseOneSided, t, r, *e.key, w,
+                        QCoreApplication::translate("IntegrityCheck", "武将 %1 的配偶中没有武将 %2").arg(w).arg(r));
                 if (freeEntry(b, wives, EntryGroup::Spouses) >= 0)
                     x.fix = relationFix(EntryGroup::Spouses, int(w), r, 0);
             }
@@ -352,10 +361,11 @@ private:
                     continue;
                 if (noPartner || noKind) {
                     const FieldDesc& f = noPartner ? *e.value : *e.key;
-                    CheckFinding& x = add(CheckRule::BondHalf, t, r, f, noPartner ? kind : partner,
-                                          tr("绊%1只填了一半：绊武将 %2，绊 %3")
-                                              .arg(n + 1)
-                                              .arg(valueText(partner, *e.key), valueText(kind, *e.value)));
+                    CheckFinding& x =
+                        add(CheckRule::BondHalf, t, r, f, noPartner ? kind : partner,
+                            QCoreApplication::translate("IntegrityCheck", "绊%1只填了一半：绊武将 %2，绊 %3")
+                                .arg(n + 1)
+                                .arg(valueText(partner, *e.key), valueText(kind, *e.value)));
                     CheckFix fix;
                     fix.writes.push_back({t.slot, r, e.key, fieldNoneValue(*e.key)});
                     fix.writes.push_back({t.slot, r, e.value, fieldNoneValue(*e.value)});
@@ -371,15 +381,19 @@ private:
                                                 [&](const GroupEntry& p) { return readField(b, *p.key) == r; });
                 if (other != pairs.end()) {
                     add(CheckRule::BondOneSided, t, r, *e.key, partner,
-                        tr("武将 %1 对武将 %2 的绊是 %3，不是 %4")
+                        QCoreApplication::translate("IntegrityCheck", "武将 %1 对武将 %2 的绊是 %3，不是 %4")
                             .arg(partner)
                             .arg(r)
                             .arg(readField(b, *other->value))
                             .arg(kind));
                     continue;
                 }
-                CheckFinding& x = add(CheckRule::BondOneSided, t, r, *e.key, partner,
-                                      tr("武将 %1 没有与武将 %2 的绊（绊 %3）").arg(partner).arg(r).arg(kind));
+                CheckFinding& x =
+                    add(CheckRule::BondOneSided, t, r, *e.key, partner,
+                        QCoreApplication::translate("IntegrityCheck", "武将 %1 没有与武将 %2 的绊（绊 %3）")
+                            .arg(partner)
+                            .arg(r)
+                            .arg(kind));
                 if (freeEntry(b, pairs, EntryGroup::Bonds) >= 0)
                     x.fix = relationFix(EntryGroup::Bonds, int(partner), r, kind);
             }
@@ -404,7 +418,11 @@ private:
                 const std::int64_t months = readField(a, *e.value);
                 CheckFinding& x =
                     add(CheckRule::PactOneSided, t, r, *e.key, other,
-                        tr("势力 %1 的%2中没有势力 %3（剩余 %4 月）").arg(other).arg(what).arg(r).arg(months));
+                        QCoreApplication::translate("IntegrityCheck", "势力 %1 的%2中没有势力 %3（剩余 %4 月）")
+                            .arg(other)
+                            .arg(what)
+                            .arg(r)
+                            .arg(months));
                 if (freeEntry(b, entries, g) >= 0)
                     x.fix = relationFix(g, int(other), r, months);
             }
@@ -456,7 +474,11 @@ private:
                     continue;
                 }
                 add(CheckRule::LeaderTwice, *t, r, *f, o,
-                    tr("武将 %1 已是%2 %3 的%4").arg(o).arg(tr(p.table)).arg(at).arg(tr(p.post)));
+                    QCoreApplication::translate("IntegrityCheck", "武将 %1 已是%2 %3 的%4")
+                        .arg(o)
+                        .arg(translated(p.table))
+                        .arg(at)
+                        .arg(translated(p.post)));
             }
         }
     }
@@ -485,8 +507,8 @@ private:
                 if (city == c)
                     continue;
                 add(CheckRule::PostCity, *cities, c, *f, o,
-                    tr("%1武将 %2 的所属城市是 %3，不是本城 %4")
-                        .arg(tr(label))
+                    QCoreApplication::translate("IntegrityCheck", "%1武将 %2 的所属城市是 %3，不是本城 %4")
+                        .arg(translated(label))
                         .arg(o)
                         .arg(valueText(city, *home))
                         .arg(c));
@@ -530,10 +552,10 @@ void applyOne(Scenario& s, const CheckFinding& x, std::vector<AppliedChange>& ou
     const ModeTable* t = fittingTable(s, x.slot, x.record);
     if (!x.fix || !t || !fieldOf(*t, x.field))
         return;
+    if (readField(recordBytes(s, *t, x.record), *x.field) != x.value)
+        return; // the finding is stale
     const CheckFix& fix = *x.fix;
     if (fix.group == EntryGroup::None) {
-        if (readField(recordBytes(s, *t, x.record), *x.field) != x.value)
-            return; // the finding is stale
         for (const FieldWrite& w : fix.writes) {
             const ModeTable* wt = fittingTable(s, w.slot, w.record);
             if (wt && fieldOf(*wt, w.field))
@@ -570,7 +592,8 @@ const CheckRuleInfo& checkRuleInfo(CheckRule rule)
 
 QString severityText(CheckSeverity severity)
 {
-    return severity == CheckSeverity::Error ? tr("错误") : tr("警告");
+    return severity == CheckSeverity::Error ? QCoreApplication::translate("IntegrityCheck", "错误")
+                                            : QCoreApplication::translate("IntegrityCheck", "警告");
 }
 
 std::vector<CheckFinding> checkScenario(const Scenario& s)

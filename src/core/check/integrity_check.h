@@ -67,9 +67,10 @@ enum class EntryGroup : std::uint8_t {
     Ceasefires, // StopWarID1/StopWarTime1 …
 };
 
+// A fix applies only while the finding's field still holds the finding's value: a stale finding
+// changes nothing.
 struct CheckFix {
-    // Writes applied as they stand, but only while the finding's field still holds the finding's
-    // value (a stale finding changes nothing).
+    // Writes applied as they stand.
     std::vector<FieldWrite> writes;
     // Or: the missing other side of a relation. Record `targetRecord` of the finding's table gets
     // (entryKey, entryValue) in the first free entry of `group`, unless it already has it.

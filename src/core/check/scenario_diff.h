@@ -70,7 +70,8 @@ std::int64_t mergeBlobRanges(Scenario& into, const Scenario& from, std::span<con
 // The texts a difference has in the lists: the record's name (the list's first column after
 // 编号) and, for the column that shows the field, its text in the first scenario and the text it
 // would have with the second scenario's value. Computed on demand; fields no column shows give
-// empty texts.
+// empty texts. The texts follow the first scenario as it was when the DiffTexts was made: make a
+// new one after a merge.
 class DiffTexts {
 public:
     DiffTexts(const Scenario& a, const RefLists& names);
