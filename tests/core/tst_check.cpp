@@ -11,6 +11,7 @@
 
 #include <QTest>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <set>
@@ -323,6 +324,20 @@ private Q_SLOTS:
         });
         QVERIFY(mine != found.end());
         QVERIFY(!mine->fix);
+
+        // The other side is not given a relation the record no longer holds.
+        s = demoScenario(stSharePK, -1);
+        const int c = freeOfficer(*s, b + 1);
+        set(*s, slotGeneral, a, "Bond5", c);
+        set(*s, slotGeneral, a, "BondID5", 0);
+        found = checkScenario(*s);
+        QCOMPARE(found.size(), std::size_t(1));
+        QVERIFY(found[0].fix);
+        set(*s, slotGeneral, a, "Bond5", kNoneWord);
+        set(*s, slotGeneral, a, "BondID5", kNoneByte);
+        const TS13PKS_General before = s->S13GeneralPKArr[std::size_t(c)];
+        QVERIFY(applyCheckFixes(*s, found).empty());
+        QVERIFY(std::memcmp(&before, &s->S13GeneralPKArr[std::size_t(c)], sizeof before) == 0);
 
         s = demoScenario(stSharePK, -1);
         set(*s, slotItems, 5, "LocalCity", 77);
