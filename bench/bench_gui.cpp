@@ -7,12 +7,13 @@
 
 #include "container/scenario_io.h"
 #include "demo_folder.h"
-#include "editors/uGeneral.h"
-#include "main/list_sort_proxy.h"
-#include "main/prompter.h"
-#include "main/table_model.h"
-#include "main/table_view.h"
+#include "gui/base/list_sort_proxy.h"
+#include "gui/base/prompter.h"
+#include "gui/base/table_model.h"
+#include "gui/base/table_view.h"
+#include "gui/editors/uGeneral.h"
 #include "settings/sec_ini.h"
+#include "text/choices.h"
 #include "text/list_desc.h"
 
 #include <QAbstractTableModel>
@@ -170,9 +171,11 @@ TRELL_BENCH(guiSortOfficers)
 TRELL_BENCH(guiOpenIndependentOfficerEditor)
 {
     const QString game = ctx.demoGameFolder();
-    RefLists names = demoNames(ctx);
-    auto s = std::make_unique<Scenario>();
-    OpenSecn(*s, game, 3);
+    ScenarioDoc doc;
+    doc.names() = demoNames(ctx);
+    const RefLists& names = doc.names();
+    OpenSecn(doc.scenario(), game, 3);
+    doc.reset();
     EditSelection sel;
     sel.SelIndexLst = {QStringLiteral("5")};
     sel.SelIDLst = {QStringLiteral("5")};
@@ -185,7 +188,7 @@ TRELL_BENCH(guiOpenIndependentOfficerEditor)
     const auto [measured, baseline] = bench::Context::pairedMediansNs(
         kRuns,
         [&] {
-            TfrmI_General d(EditorContext{*s, names, sel, ini, prompter});
+            TfrmI_General d(EditorContext{doc, sel, ini, prompter});
             d.show();
             QApplication::processEvents();
             d.close();

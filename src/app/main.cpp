@@ -1,6 +1,6 @@
 // Start-up of the editor: the application object, the main window, and the command line.
 
-#include "main/uMain.h"
+#include "gui/main/uMain.h"
 #include "version.h"
 
 #include <QApplication>

@@ -1,5 +1,7 @@
 #include "demo_fixture.h"
 
+#include "container/table_directory.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -130,6 +132,20 @@ QByteArray scenarioImage(const Scenario& s)
     forEachTable(const_cast<Scenario&>(s), [&img](std::span<std::byte> t) {
         img.append(reinterpret_cast<const char*>(t.data()), qsizetype(t.size()));
     });
+    return img;
+}
+
+QByteArray tableImage(const Scenario& s, int slot)
+{
+    const auto t = secnTableBytes(s, s.mode(), slot);
+    return QByteArray(reinterpret_cast<const char*>(t.data()), qsizetype(t.size()));
+}
+
+QByteArray tablesImage(const Scenario& s)
+{
+    QByteArray img;
+    for (int slot = 0; slot < kSecnSlotCount; ++slot)
+        img += tableImage(s, slot);
     return img;
 }
 

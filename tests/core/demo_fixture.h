@@ -63,6 +63,9 @@ CliRun runCli(const QStringList& args);
 // Everything a Scenario holds (blob, SecInfo, every table of both modes) as one byte image, to
 // check that a failed operation changed nothing.
 QByteArray scenarioImage(const Scenario& s);
+// The bytes of one table of the open mode (by slot), and of every table of the open mode.
+QByteArray tableImage(const Scenario& s, int slot);
+QByteArray tablesImage(const Scenario& s);
 // Fills every table of the Scenario with a recognisable pattern (as unsaved edits would).
 void scribbleTables(Scenario& s, unsigned char seed);
 

@@ -1,4 +1,8 @@
 #include "gui_fixture.h"
+#include "gui/base/doc_undo_stack.h"
+#include "gui/base/table_view.h"
+#include "gui/main/main_lists.h"
+#include <QPushButton>
 
 namespace trell::test {
 
@@ -60,7 +64,7 @@ QString ScriptedPrompter::browseFolder(QWidget*, const QString&, const QString&)
 
 } // namespace trell::test
 
-#include "main/list_actions.h"
+#include "gui/main/list_actions.h"
 
 #include <QAction>
 #include <QDir>
@@ -125,8 +129,41 @@ MainFixture::MainFixture(bool gamePath, const demo::DemoFolderOptions& options,
 MainFixture::~MainFixture()
 {
     // Leaving must not ask: the tests decide about unsaved edits themselves.
-    m_w->setModified(false);
+    m_w->undoStack().markSaved();
     m_w->close();
+}
+
+void makeUnsavedEdit(TfrmMain& w)
+{
+    w.doc().run(QStringLiteral("test edit"), [](Scenario& s, QStringList&) { s.S13GlobalInfo.lp5 ^= 1; });
+}
+
+int editRecords(MainFixture& fx, const QString& listName, const QList<int>& ids, const std::function<void()>& open)
+{
+    TfrmMain& w = fx.w();
+    TableListView* v = w.list(listName);
+    w.showList(listName);
+    v->selectOnly(v->rowOfRecord(ids.first()));
+    for (int id : ids.mid(1))
+        v->selectionModel()->select(v->model()->index(v->rowOfRecord(id), 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    open();
+    w.listActions().preparePopup(v);
+    fx.trigger(listName == QLatin1String("lvGeneral") || listName == QLatin1String("lvI_General") ? "mniGenEdit"
+                                                                                                  : "mniEdit");
+    return 0;
+}
+
+void ok(EditorDialog* d)
+{
+    QTest::mouseClick(d->btnOK, Qt::LeftButton);
+}
+
+void setUpScenario(TfrmMain& w, const std::function<void(Scenario&)>& change)
+{
+    change(w.scenario());
+    w.doc().reset();
+    w.lists().repaintAll();
 }
 
 QString MainFixture::iniFile() const

@@ -2,7 +2,7 @@
 // Shared helpers of the GUI tests: a prompter that answers from a script and records every
 // message, and a main window set up on a temporary folder.
 
-#include "main/prompter.h"
+#include "gui/base/prompter.h"
 
 #include <QList>
 #include <QString>
@@ -45,7 +45,12 @@ public:
 } // namespace trell::test
 
 #include "demo_fixture.h"
-#include "main/uMain.h"
+#include "gui/base/edit_scheme.h"
+#include "gui/main/uMain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -81,6 +86,10 @@ private:
     std::unique_ptr<TfrmMain> m_w;
 };
 
+// Leaves the open scenario with an unsaved change (one byte of the global info flipped, as one
+// command of the document), so that commands that replace the scenario ask about it.
+void makeUnsavedEdit(TfrmMain& w);
+
 // Drops the offscreen platform's size-hint warnings from the test log.
 void quietenPlatformNoise();
 
@@ -99,5 +108,45 @@ void onNextDialog(std::function<void(D*)> fn, int tries = 200)
             onNextDialog<D>(fn, tries - 1);
     });
 }
+
+// Selects the rows of `ids` (the first one current) and opens the list's editor through the
+// popup's "多项修改"; `drive` works the dialog and closes it. Returns the dialog's result.
+int editRecords(MainFixture& fx, const QString& listName, const QList<int>& ids, const std::function<void()>& open);
+
+template <class D>
+int edit(MainFixture& fx, const QString& listName, const QList<int>& ids, std::function<void(D*)> drive)
+{
+    int result = -1;
+    editRecords(fx, listName, ids, [&result, drive] {
+        onNextDialog<D>([&result, drive](D* d) {
+            drive(d);
+            result = d->result();
+        });
+    });
+    return result;
+}
+
+// A dialog's controls by object name.
+template <class D>
+QLineEdit* edt(D* d, const char* name)
+{
+    return d->template findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+template <class D>
+QComboBox* cbb(D* d, const char* name)
+{
+    return d->template findChild<QComboBox*>(QString::fromLatin1(name));
+}
+template <class D>
+QCheckBox* chk(D* d, const char* name)
+{
+    return d->template findChild<QCheckBox*>(QString::fromLatin1(name));
+}
+// Clicks "确定".
+void ok(EditorDialog* d);
+
+// Changes the open scenario outside the history (test set-up): the result is the new start of
+// the history, as if it had been loaded so, and every list shows it.
+void setUpScenario(TfrmMain& w, const std::function<void(Scenario&)>& change);
 
 } // namespace trell::test

@@ -3,14 +3,14 @@
 
 #include "container/scenario_io.h"
 #include "container/table_directory.h"
+#include "gui/base/table_view.h"
+#include "gui/main/file_commands.h"
+#include "gui/main/list_actions.h"
+#include "gui/main/main_lists.h"
+#include "gui/main/uSearch.h"
+#include "gui/main/uSelSecn.h"
+#include "gui/ops/swap_panel.h"
 #include "gui_fixture.h"
-#include "main/file_commands.h"
-#include "main/list_actions.h"
-#include "main/main_lists.h"
-#include "main/table_view.h"
-#include "main/uSearch.h"
-#include "main/uSelSecn.h"
-#include "ops/swap_panel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -235,7 +235,7 @@ private Q_SLOTS:
         fx.trigger("mniShare");
         const qint64 data1Size = QFileInfo(fx.demo().paths().data1).size();
         w.scenario().S13GeneralPKArr[7].InitForce = 93;
-        w.setModified(true);
+        makeUnsavedEdit(w);
 
         fx.trigger("mniSave");
         QCOMPARE(fx.prompter.lastText(), QStringLiteral("修改信息保存成功！！！"));
@@ -278,7 +278,7 @@ private Q_SLOTS:
         chooseScenario(7);
         fx.trigger("mniSelSec");
         QVERIFY(w.scenario().isOpen());
-        w.setModified(true);
+        makeUnsavedEdit(w);
         // DATA1.S13 replaced by a folder: nothing can be written.
         QVERIFY(QFile::remove(fx.demo().paths().data1));
         QVERIFY(QDir().mkdir(fx.demo().paths().data1));
@@ -310,7 +310,7 @@ private Q_SLOTS:
         QVERIFY(fx.w().windowTitle().endsWith(QStringLiteral("-【DLC五路侵攻】")));
 
         // A .s13 file dropped onto the window opens like "打开剧本文件", after asking about edits.
-        fx.w().setModified(true);
+        makeUnsavedEdit(fx.w());
         fx.prompter.choices.push_back(1); // 不保存
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(fx.demo().paths().sharedFile)});
@@ -335,8 +335,9 @@ private Q_SLOTS:
     void saveWithNothingOpen()
     {
         MainFixture fx;
-        fx.w().setModified(true);
-        fx.trigger("mniSave");
+        // Save stays disabled without a scenario; the command itself refuses too.
+        QVERIFY(!fx.w().action(QStringLiteral("mniSave"))->isEnabled());
+        QVERIFY(!fx.w().fileCommands().mniSaveClick());
         QCOMPARE(fx.prompter.lastText(), QStringLiteral("当前缓冲数据为空，无法保存"));
     }
 

@@ -1,17 +1,18 @@
 // The cross-reference operations driven through the main window: the officer swap (single and
 // batch), the city swap, the affinity panel and its dialog, the relation dialog, and "所选初始化".
 
+#include "gui/base/doc_undo_stack.h"
+#include "gui/base/table_view.h"
+#include "gui/main/list_actions.h"
+#include "gui/main/ops_controller.h"
+#include "gui/main/uSearch.h"
+#include "gui/ops/affinity_panel.h"
+#include "gui/ops/rep_list.h"
+#include "gui/ops/swap_panel.h"
+#include "gui/ops/uGenRal.h"
+#include "gui/ops/uGen_Nexus.h"
 #include "gui_fixture.h"
-#include "main/list_actions.h"
-#include "main/table_view.h"
-#include "main/uSearch.h"
-#include "ops/affinity_panel.h"
 #include "ops/gen_rep.h"
-#include "ops/ops_controller.h"
-#include "ops/rep_list.h"
-#include "ops/swap_panel.h"
-#include "ops/uGenRal.h"
-#include "ops/uGen_Nexus.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -472,7 +473,7 @@ private Q_SLOTS:
         QVERIFY(w.isModified());
 
         // One entry keeps the plain caption; Enter in the list opens the dialog too.
-        w.setModified(false);
+        w.undoStack().markSaved();
         selectEntries(panel, {2});
         shown = false;
         onNextDialog<TfrmGenRal>([&](TfrmGenRal* d) {
@@ -498,7 +499,7 @@ private Q_SLOTS:
         QVERIFY(w.isModified());
 
         // "清除所选武将亲近感" on officers 1 and 6: cancelled, nothing changes (Save stays off).
-        w.setModified(false);
+        w.undoStack().markSaved();
         selectRows(v, {1, 6});
         w.listActions().preparePopup(v);
         const QByteArray before = scenarioImage(s);
@@ -563,7 +564,7 @@ private Q_SLOTS:
         QCOMPARE(Word(g10.Bloodline), Word(10));
         QVERIFY(w.isModified());
         // The independent list offers no relation dialog.
-        w.setModified(false);
+        w.undoStack().markSaved();
         openIndependent(fx);
         w.listActions().preparePopup(w.list("lvI_General"));
         QVERIFY(!w.action("mniGenNexus")->isVisible());

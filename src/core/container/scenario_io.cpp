@@ -424,7 +424,21 @@ SecnOutcome openSecFile(Scenario& s, const QString& path)
     return loaded();
 }
 
-SecnOutcome SaveSecn(Scenario& s)
+namespace {
+
+// The store step of a save or an export: every table, or only a check that the caller's store
+// (the document's, of the records changed since the last one) left a blob the tables fit.
+bool storeForWrite(Scenario& s, TableStore store)
+{
+    if (store == TableStore::AllTables)
+        return StoreSecnTables(s, s.mode());
+    const TKT_SecMode mode = s.mode();
+    return (mode == stSharePK || mode == stSecPK) && s.msSecData.size() >= std::int64_t(SecnSizes[mode]);
+}
+
+} // namespace
+
+SecnOutcome SaveSecn(Scenario& s, TableStore store)
 {
     if (s.msSecData.isEmpty())
         return failure(SecnError::NotOpen, QStringLiteral("the scenario buffer is empty"));
@@ -439,7 +453,7 @@ SecnOutcome SaveSecn(Scenario& s)
             return target;
     }
     const TKT_SecMode mode = s.mode();
-    if (!StoreSecnTables(s, mode))
+    if (!storeForWrite(s, store))
         return failure(SecnError::WrongMode, QStringLiteral("the tables cannot be stored: %1 bytes, mode %2")
                                                  .arg(s.msSecData.size())
                                                  .arg(QString::fromUtf8(kSecModeNames[mode & 3])));
@@ -459,11 +473,11 @@ int exportPadding(std::int64_t size)
     return size % 16 == 0 ? 16 : int(32 - size % 16);
 }
 
-SecnOutcome exportSecn(Scenario& s, const QString& path)
+SecnOutcome exportSecn(Scenario& s, const QString& path, TableStore store)
 {
     if (s.msSecData.isEmpty())
         return failure(SecnError::NotOpen, QStringLiteral("the scenario buffer is empty"));
-    if (!StoreSecnTables(s, s.mode()))
+    if (!storeForWrite(s, store))
         return failure(SecnError::WrongMode, QStringLiteral("the tables cannot be stored: %1 bytes, mode %2")
                                                  .arg(s.msSecData.size())
                                                  .arg(QString::fromUtf8(kSecModeNames[s.mode() & 3])));

@@ -66,11 +66,15 @@ SecnOutcome openSecFile(Scenario& s, const QString& path);
 // only on success.
 SecnOutcome readSecFile(const QString& path, QByteArray& blob, TKT_SecMode& mode, bool allowBaseGame = false);
 
+// How a save or an export brings the tables into the blob: by copying every table, or not at all
+// because the caller (the document) already stored what changed.
+enum class TableStore { AllTables, AlreadyStored };
+
 // Stores the tables into the blob and writes it back to its source (archive, DLC, file).
-SecnOutcome SaveSecn(Scenario& s);
+SecnOutcome SaveSecn(Scenario& s, TableStore store = TableStore::AllTables);
 
 // Stores the tables into the blob and writes blob + zero padding as a stand-alone file.
-SecnOutcome exportSecn(Scenario& s, const QString& path);
+SecnOutcome exportSecn(Scenario& s, const QString& path, TableStore store = TableStore::AllTables);
 // Zero bytes that follow an exported blob of `size` bytes.
 int exportPadding(std::int64_t size);
 

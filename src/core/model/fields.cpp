@@ -1,5 +1,6 @@
 #include "model/fields.h"
 
+#include "model/field_facts.h"
 #include "model/records.h"
 
 #include <array>
@@ -16,7 +17,12 @@ class Builder {
 public:
     void add(std::string name, std::size_t off, std::size_t size, bool sig, RefKind ref = RefKind::None)
     {
-        m_v.push_back(FieldDesc{std::move(name), std::uint32_t(off), std::uint32_t(size), sig, false, ref});
+        FieldDesc f{std::move(name), std::uint32_t(off), std::uint32_t(size), sig, false, ref};
+        f.min = f.storableMin();
+        f.max = f.storableMax();
+        f.none = sig ? -1 : f.max;
+        f.choice = defaultChoice(ref);
+        m_v.push_back(std::move(f));
     }
     void bytes(std::string name, std::size_t off, std::size_t len)
     {
@@ -576,7 +582,13 @@ std::vector<FieldDesc> build(RecordType t)
         break;
     }
     }
-    return b.take();
+    std::vector<FieldDesc> v = b.take();
+    FactSetter facts(v);
+    officerFacts(t, facts);
+    worldFacts(t, facts);
+    battleFacts(t, facts);
+    tableFacts(t, facts);
+    return v;
 }
 
 #undef F
@@ -618,6 +630,20 @@ constexpr std::array<TypeInfo, kRecordTypeCount> kTypes{{
 }};
 
 } // namespace
+
+std::int64_t FieldDesc::storableMin() const
+{
+    if (isBytes || !isSigned || size == 0 || size > 4)
+        return 0;
+    return -(std::int64_t(1) << (8 * size - 1));
+}
+
+std::int64_t FieldDesc::storableMax() const
+{
+    if (isBytes || size == 0 || size > 4)
+        return 0;
+    return isSigned ? (std::int64_t(1) << (8 * size - 1)) - 1 : (std::int64_t(1) << (8 * size)) - 1;
+}
 
 const char* recordTypeName(RecordType t)
 {

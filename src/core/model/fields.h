@@ -63,6 +63,68 @@ enum class RefKind : std::uint8_t {
     Country,
 };
 
+// The fixed code tables of the game's coded fields (their names live in text/code_tables.h).
+enum class CodeTableId : std::uint8_t {
+    TroopKind,
+    TroopSpecial,
+    ItemKind,
+    ItemEffect,
+    ItemState,
+    WeaponModel,
+    HorseModel,
+    Specialty,
+    OfficerState,
+    Sex,
+    Rank,
+    OfficerProperty,
+    Regard,
+    Weapon,
+    Voice,
+    Module,
+    Character,
+    OfficerType,
+    Sot,
+    Material,
+    Injure,
+    Death,
+    Region,
+    Province,
+    Prosperity,
+    Facility,
+    WarRegion,
+    PrestigeSystem,
+    Terrain,
+    MinisterKind,
+    Difficulty,
+    Lifespan,
+    PresentAbsent,
+    FemaleOfficers,
+    HistoricalFictional,
+    ForceBehaviour,
+    YesNo,
+};
+
+// Where the choices of a coded field come from, for its combo box in the editors.
+enum class ChoiceKind : std::uint8_t {
+    None,      // a plain number, edited as such
+    NameList,  // an index combo: the first `count` lines of a name list, then "无"
+    CodeTable, // an index combo: a fixed code table, then "无"
+    Officers,  // an index combo: "id：name" for every officer id, then "无"
+    Forces,    // a value combo: the forces that have a ruler, "id:ruler", then "无" (255)
+    Corps,     // a value combo: the corps of the scenario, then "无" (255)
+};
+
+// How the items of a code table show their code: not at all, "3：name" or "3-name".
+enum class ChoiceNumbering : std::uint8_t { None, Colon, Dash };
+
+struct FieldChoice {
+    ChoiceKind kind = ChoiceKind::None;
+    std::uint8_t source = 0; // NameListId (settings/ref_lists.h) or CodeTableId
+    std::uint16_t count = 0; // NameList: lines offered, the table's fixed length
+    bool lastIsNone = true;  // false: the last item is an ordinary value and there is no "无"
+    ChoiceNumbering numbering = ChoiceNumbering::None;
+};
+
 struct FieldDesc {
     std::string name;     // the field's name ("InitForce"; array elements "LCity1", "SpEff3V")
     std::uint32_t offset; // from the start of the record
@@ -70,6 +132,17 @@ struct FieldDesc {
     bool isSigned = false;
     bool isBytes = false; // a raw byte run (kept, shown as hex), not a number
     RefKind ref = RefKind::None;
+    // Facts every user of the field reads here: the range an editor accepts (by default what the
+    // field can store), the value that means "none" (all bits set: 255, 65535, 4294967295; −1 for
+    // signed fields) and where a coded field's choices come from.
+    std::int64_t min = 0;
+    std::int64_t max = 0;
+    std::int64_t none = 0;
+    FieldChoice choice;
+
+    // The lowest and highest value the field can store, whatever an editor allows.
+    std::int64_t storableMin() const;
+    std::int64_t storableMax() const;
 };
 
 const char* recordTypeName(RecordType t); // "TS13PKS_General" …

@@ -117,4 +117,48 @@ const std::array<QString, 2> YesNo = {S("x"), S("○")};
 
 #undef S
 
+std::span<const QString> codeTable(CodeTableId id)
+{
+    switch (id) {
+    case CodeTableId::TroopKind: return TroopKind;
+    case CodeTableId::TroopSpecial: return TroopSpecial;
+    case CodeTableId::ItemKind: return ItemKind;
+    case CodeTableId::ItemEffect: return ItemEffect;
+    case CodeTableId::ItemState: return ItemState;
+    case CodeTableId::WeaponModel: return WeaponModel;
+    case CodeTableId::HorseModel: return HorseModel;
+    case CodeTableId::Specialty: return Specialty;
+    case CodeTableId::OfficerState: return OfficerState;
+    case CodeTableId::Sex: return Sex;
+    case CodeTableId::Rank: return Rank;
+    case CodeTableId::OfficerProperty: return OfficerProperty;
+    case CodeTableId::Regard: return Regard;
+    case CodeTableId::Weapon: return Weapon;
+    case CodeTableId::Voice: return Voice;
+    case CodeTableId::Module: return Module;
+    case CodeTableId::Character: return Character;
+    case CodeTableId::OfficerType: return OfficerType;
+    case CodeTableId::Sot: return Sot;
+    case CodeTableId::Material: return Material;
+    case CodeTableId::Injure: return Injure;
+    case CodeTableId::Death: return Death;
+    case CodeTableId::Region: return Region;
+    case CodeTableId::Province: return Province;
+    case CodeTableId::Prosperity: return Prosperity;
+    case CodeTableId::Facility: return Facility;
+    case CodeTableId::WarRegion: return WarRegion;
+    case CodeTableId::PrestigeSystem: return PrestigeSystem;
+    case CodeTableId::Terrain: return Terrain;
+    case CodeTableId::MinisterKind: return MinisterKind;
+    case CodeTableId::Difficulty: return Difficulty;
+    case CodeTableId::Lifespan: return Lifespan;
+    case CodeTableId::PresentAbsent: return PresentAbsent;
+    case CodeTableId::FemaleOfficers: return FemaleOfficers;
+    case CodeTableId::HistoricalFictional: return HistoricalFictional;
+    case CodeTableId::ForceBehaviour: return ForceBehaviour;
+    case CodeTableId::YesNo: return YesNo;
+    }
+    return {};
+}
+
 } // namespace trell::codes

@@ -5,7 +5,10 @@
 
 #include <QString>
 
+#include "model/fields.h"
+
 #include <array>
+#include <span>
 
 namespace trell::codes {
 
@@ -64,5 +67,8 @@ extern const std::array<QString, 2> ForceBehaviour;      // PowerTrend
 
 // Flags shown in lists: 0 "x", 1 "○"
 extern const std::array<QString, 2> YesNo;
+
+// The table a field's choices name.
+std::span<const QString> codeTable(CodeTableId id);
 
 } // namespace trell::codes

@@ -94,25 +94,26 @@ QString hexDump(const Byte* bytes, int n)
     return out;
 }
 
-QString tacticRange(Word v)
+std::optional<qint64> tacticRange(Word v)
 {
     if (v <= 999)
-        return QStringLiteral("0");
+        return 0;
     if (v == kNoneWord)
-        return QString();
+        return std::nullopt;
     // (v − 1000) / 250 rounded to the nearest integer, halves to the even neighbour, plus 1.
     const int d = v - 1000;
     int q = d / 250;
     const int rem = d % 250;
     if (rem * 2 > 250 || (rem * 2 == 250 && (q & 1)))
         ++q;
-    return QString::number(q + 1);
+    return q + 1;
 }
 
 ColumnDesc idColumn()
 {
     return ColumnDesc{QStringLiteral("编号"), true,
-                      [](const TextContext&, int i) { return i < 0 ? QString() : QString::number(i); }};
+                      [](const TextContext&, int i) { return i < 0 ? QString() : QString::number(i); },
+                      [](const TextContext&, int i) -> std::optional<qint64> { return i; }};
 }
 
 } // namespace trell::cells

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <type_traits>
 
 namespace trell::cells {
@@ -93,8 +94,30 @@ QString position(TWarXY p);
 QString otherPair(TWarXY p);
 // Every byte as two upper-case hexadecimal digits and a space.
 QString hexDump(const Byte* bytes, int n);
-// Tactic ranges: below 1000 "0", 65535 empty, else the step number (halves to even).
-QString tacticRange(Word v);
+// Tactic ranges: below 1000 0, 65535 blank, else the step number (halves to even).
+std::optional<qint64> tacticRange(Word v);
+
+// A numeric cell's value: blank (no value) for the field's none value (255, 65535, 4294967295
+// by its width).
+template <class V>
+inline std::optional<qint64> orBlank(V v)
+{
+    static_assert(std::is_unsigned_v<V>);
+    if (v == V(~V(0)))
+        return std::nullopt;
+    return qint64(v);
+}
+
+// Builds a numeric column's value function over one table of the scenario: f(context, record, id).
+template <class T, std::size_t N, class F>
+SortValueFn valueOn(std::array<T, N> Scenario::*arr, F f)
+{
+    return [arr, f](const TextContext& c, int i) -> std::optional<qint64> {
+        if (i < 0 || std::size_t(i) >= N)
+            return std::nullopt;
+        return f(c, (c.s.*arr)[std::size_t(i)], i);
+    };
+}
 
 // Builds a column text function over one table of the scenario: f(context, record, id).
 template <class T, std::size_t N, class F>
@@ -111,6 +134,16 @@ CellTextFn on(std::array<T, N> Scenario::*arr, F f)
 ColumnDesc idColumn();
 
 } // namespace trell::cells
+
+// A numeric column's value over the record type R of the current list (an integer, or
+// std::optional for a cell that may be blank).
+#define TRELL_VALUE(expr)                                                                                              \
+    [](const ::trell::TextContext& c, const R& r, int i) -> std::optional<qint64> {                                    \
+        (void)c;                                                                                                       \
+        (void)r;                                                                                                       \
+        (void)i;                                                                                                       \
+        return expr;                                                                                                   \
+    }
 
 // A column text function over the record type R of the current list: the expression may use the
 // context c, the record r and the record id i.

@@ -20,6 +20,18 @@ void addColumn(ListDesc& d, std::array<T, N> Scenario::*arr, const char* caption
     d.columns.push_back(ColumnDesc{QString::fromUtf8(caption), numeric, cells::on(arr, f)});
 }
 
+// Adds a numeric column: it shows its value in decimal (blank without one) and sorts by the value.
+template <class T, std::size_t N, class F>
+void addNumber(ListDesc& d, std::array<T, N> Scenario::*arr, const char* caption, F f)
+{
+    SortValueFn value = cells::valueOn(arr, f);
+    CellTextFn text = [value](const TextContext& c, int i) {
+        const std::optional<qint64> v = value(c, i);
+        return v ? QString::number(*v) : QString();
+    };
+    d.columns.push_back(ColumnDesc{QString::fromUtf8(caption), true, std::move(text), std::move(value)});
+}
+
 // Pages of the tab "基本信息"
 ListDesc globalInfoList();
 ListDesc powerList();

@@ -1,5 +1,6 @@
 #include "text/list_desc.h"
 
+#include "container/table_directory.h"
 #include "text/list_defs.h"
 
 namespace trell {
@@ -34,20 +35,85 @@ std::function<int(TKT_SecMode)> rows(int shared, int independent)
     };
 }
 
+namespace {
+
+// Where each list lives in the window and what it shows and opens.
+struct Placement {
+    const char* name;
+    const char* tabObjectName;
+    ListModes modes;
+    SortGroup group;
+    const char* editor;
+    int slot;
+};
+constexpr Placement kPlacements[] = {
+    {"lvGlobalInfo", "rztbGlobalInfo", ListModes::Both, SortGroup::Own, "TfrmGlobalInfo", slotGlobalInfo},
+    {"lvPower", "rztbPower", ListModes::Both, SortGroup::Own, "TfrmPower", slotPower},
+    {"lvCorps", "rztbCorps", ListModes::Independent, SortGroup::Own, "TfrmCorps", slotCorps},
+    {"lvCity", "rztbCity", ListModes::Both, SortGroup::Shared, "TfrmCity", slotCity},
+    {"lvPass", "rztbPass", ListModes::Both, SortGroup::Own, "TfrmPass", slotPass},
+    {"lvCityTech", "rztbCityTech", ListModes::Shared, SortGroup::Own, "TfrmCityTech", slotCityTech},
+    {"lvWarScene", "rztbWarScene", ListModes::Shared, SortGroup::Own, "TfrmWarScene", slotWarScene},
+    {"lvPowColor", "rztbPowColor", ListModes::Shared, SortGroup::Own, "TfrmPowColor", slotPowColor},
+    {"lvGenRecom", "rztbGenRecom", ListModes::Both, SortGroup::Own, "TfrmGenRecom", slotGlobalInfo},
+    {"lvPrestige", "rztbPrestige", ListModes::Shared, SortGroup::Shared, "TfrmPrestige", slotPrestige},
+    {"lvTactical", "rztbTactical", ListModes::Shared, SortGroup::Own, "TfrmTactical", slotTactical},
+    {"lvMonarchCmd", "rztbMonarchCmd", ListModes::Shared, SortGroup::Own, "TfrmMonarchCmd", slotMonarchCmd},
+    {"lvArm", "rztbArm", ListModes::Shared, SortGroup::Own, "TfrmArm", slotArm},
+    {"lvTribeType", "rztbTribeType", ListModes::Shared, SortGroup::Own, "TfrmTribeType", slotTribeType},
+    {"lvTribe", "rztbTribe", ListModes::Both, SortGroup::Own, "TfrmTribe", slotTribe},
+    {"lvItems", "rztbItems", ListModes::Shared, SortGroup::Own, "TfrmItems", slotItems},
+    {"lvTactic", "rztbTactic", ListModes::Shared, SortGroup::Own, "TfrmTactic", slotTactic},
+    {"lvGeneral", "rztbGeneral", ListModes::Shared, SortGroup::Own, "TfrmGeneral", slotGeneral},
+    {"lvBond", "rztbBond", ListModes::Shared, SortGroup::Own, "TfrmBond", slotBond},
+    {"lvMinister", "rztbMinister", ListModes::Shared, SortGroup::Own, "TfrmMinister", slotMinister},
+    {"lvCGSets", "rztbCGSets", ListModes::Shared, SortGroup::Own, "TfrmCGSets", slotCGSets},
+    {"lvI_Items", "rztbI_Items", ListModes::Independent, SortGroup::Shared, "TfrmI_Items", slotItems},
+    {"lvI_General", "rztbI_General", ListModes::Independent, SortGroup::Shared, "TfrmI_General", slotGeneral},
+};
+
+ListDesc placed(ListDesc d)
+{
+    for (const Placement& p : kPlacements) {
+        if (d.name != QLatin1String(p.name))
+            continue;
+        d.tabObjectName = QString::fromLatin1(p.tabObjectName);
+        d.modes = p.modes;
+        d.sortGroup = p.group;
+        d.editor = QString::fromLatin1(p.editor);
+        d.slot = p.slot;
+    }
+    return d;
+}
+
+} // namespace
+
 } // namespace lists
 
 const std::vector<ListDesc>& listDescs()
 {
     static const std::vector<ListDesc> all = [] {
         using namespace lists;
-        return std::vector<ListDesc>{
+        std::vector<ListDesc> v{
             globalInfoList(), powerList(),     corpsList(),    cityList(),     passList(),       cityTechList(),
             warSceneList(),   powColorList(),  genRecomList(), prestigeList(), tacticalList(),   monarchCmdList(),
             armList(),        tribeTypeList(), tribeList(),    itemsList(),    tacticList(),     generalList(),
             bondList(),       ministerList(),  cgSetsList(),   itemsPKIList(), generalPKIList(),
         };
+        for (ListDesc& d : v)
+            d = placed(std::move(d));
+        return v;
     }();
     return all;
+}
+
+const ListDesc* listOfSlot(int slot, TKT_SecMode mode)
+{
+    for (const ListDesc& d : listDescs()) {
+        if (d.slot == slot && d.shownIn(mode) && d.name != QLatin1String("lvGenRecom"))
+            return &d;
+    }
+    return nullptr;
 }
 
 const ListDesc* findList(const QString& name)

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -21,13 +22,23 @@ struct TextContext {
 
 using CellTextFn = std::function<QString(const TextContext&, int record)>;
 
+// The value a numeric column sorts by: the number it shows, or nothing for a blank cell (sorted as
+// 65535, as the game's tools do).
+using SortValueFn = std::function<std::optional<qint64>(const TextContext&, int record)>;
+
 struct ColumnDesc {
     QString caption;
     bool numericSort = false; // the column's Tag is 10: sorted as integers
     CellTextFn text;
+    SortValueFn sortValue; // numeric columns: the typed value, so sorting never parses text back
 };
 
 enum class ListKind { OwnerData, Filled };
+// The scenario modes whose tab set shows a list.
+enum class ListModes { Shared, Independent, Both };
+// Sortable lists sort alone, or share their direction with the lists of the shared group (city,
+// prestige, independent items and officers, and the swap detail list).
+enum class SortGroup { Own, Shared };
 enum class ListDraw { None, SelectedRows, ForceColour };
 
 struct ListDesc {
@@ -44,12 +55,24 @@ struct ListDesc {
     // columns[0] is "编号", the record id in decimal; row i shows record i. Column 0 is always
     // compared as integers (with its own direction rule), so its numericSort is true.
     std::vector<ColumnDesc> columns;
+
+    QString tabObjectName;                // "rztbCity": the page that holds the list
+    ListModes modes = ListModes::Shared;  // which tab sets show it
+    SortGroup sortGroup = SortGroup::Own; // sortable lists only
+    QString editor;                       // the dialog that edits its records ("TfrmCity")
+    int slot = -1;                        // the table it shows, by its slot in the open mode
+    bool shownIn(TKT_SecMode mode) const
+    {
+        return modes == ListModes::Both || (mode == stSecPK) == (modes == ListModes::Independent);
+    }
 };
 
 // Every table list, in the order of the main window's list directory.
 const std::vector<ListDesc>& listDescs();
 const ListDesc* findList(const QString& name);
 const ListDesc* findListByTag(int tag);
+// The list that shows a table of the mode (the global info record: lvGlobalInfo); null for none.
+const ListDesc* listOfSlot(int slot, TKT_SecMode mode);
 
 // The copy command's clipboard text for the given records, in the given order: a header line of
 // every caption followed by a tab; then per record its id, a tab and every other cell followed by

@@ -12,30 +12,31 @@ ListDesc armList()
     ListDesc d =
         makeList("lvArm", 1, "兵种信息", nullptr, ListKind::Filled, ListDraw::SelectedRows, true, rows(kArmCount, 0));
     using R = TS13Arm;
+    auto num = [&d](const char* caption, auto f) { addNumber(d, &Scenario::S13ArmArr, caption, f); };
     auto col = [&d](const char* caption, auto f, bool numeric = false) {
         addColumn(d, &Scenario::S13ArmArr, caption, numeric, f);
     };
     col("名称", TRELL_CELL(nameFrom(c, nlArm, i)));
     col("分类", TRELL_CELL(table(r.aType, codes::TroopKind)));
-    col("攻击", TRELL_CELL(dec(r.Att)), true);
-    col("破坏", TRELL_CELL(dec(r.Des)), true);
-    col("防御", TRELL_CELL(dec(r.Def)), true);
-    col("机动", TRELL_CELL(dec(r.Sup)), true);
-    col("射程", TRELL_CELL(dec(r.Range)), true);
-    col("费用", TRELL_CELL(dec(r.Expe)), true);
-    col("耐久", TRELL_CELL(dec(r.Dura)), true);
+    num("攻击", TRELL_VALUE(r.Att));
+    num("破坏", TRELL_VALUE(r.Des));
+    num("防御", TRELL_VALUE(r.Def));
+    num("机动", TRELL_VALUE(r.Sup));
+    num("射程", TRELL_VALUE(r.Range));
+    num("费用", TRELL_VALUE(r.Expe));
+    num("耐久", TRELL_VALUE(r.Dura));
     col("特殊效果", TRELL_CELL(table(r.SpEff, codes::TroopSpecial)));
     col("必要技术", TRELL_CELL(nameFrom(c, nlCityTech, r.Tech)));
     col("必要熟练", TRELL_CELL(dec(r.Upper)));
     col("部落从属", TRELL_CELL(yesNo(r.Subord)));
-    col("lp1B", TRELL_CELL(dec(r.lp1B)), true);
-    col("lp5", TRELL_CELL(dec(r.lp5)), true);
-    col("lp6", TRELL_CELL(dec(r.lp6)), true);
-    col("lp7", TRELL_CELL(dec(r.lp7)), true);
-    col("lp8", TRELL_CELL(dec(r.lp8)), true);
-    col("lp10", TRELL_CELL(dec(r.lp10)), true);
-    col("lp12", TRELL_CELL(dec(r.lp12)), true);
-    col("lp14", TRELL_CELL(dec(r.lp14)), true);
+    num("lp1B", TRELL_VALUE(r.lp1B));
+    num("lp5", TRELL_VALUE(r.lp5));
+    num("lp6", TRELL_VALUE(r.lp6));
+    num("lp7", TRELL_VALUE(r.lp7));
+    num("lp8", TRELL_VALUE(r.lp8));
+    num("lp10", TRELL_VALUE(r.lp10));
+    num("lp12", TRELL_VALUE(r.lp12));
+    num("lp14", TRELL_VALUE(r.lp14));
     return d;
 }
 
@@ -82,22 +83,23 @@ ListDesc itemsList()
     ListDesc d = makeList("lvItems", 4, "名品信息", nullptr, ListKind::Filled, ListDraw::SelectedRows, true,
                           rows(kItemsCount, 0));
     using R = TS13Items;
+    auto num = [&d](const char* caption, auto f) { addNumber(d, &Scenario::S13ItemsArr, caption, f); };
     auto col = [&d](const char* caption, auto f, bool numeric = false) {
         addColumn(d, &Scenario::S13ItemsArr, caption, numeric, f);
     };
     col("名品", TRELL_CELL(lineOr(c.names[nlItems], i, QStringLiteral("名品"))));
     col("种类", TRELL_CELL(table(r.aType, codes::ItemKind)));
-    col("分类", TRELL_CELL(decOrBlank(r.aClass)), true);
+    num("分类", TRELL_VALUE(orBlank(r.aClass)));
     col("效果", TRELL_CELL(table(r.Effect, codes::ItemEffect)));
-    col("上升值", TRELL_CELL(dec(r.AdvValue)), true);
+    num("上升值", TRELL_VALUE(r.AdvValue));
     col("特技", TRELL_CELL(table(r.SpEff, codes::Specialty)));
     col("效果", TRELL_CELL(dec(r.SEffectV)));
-    col("价值", TRELL_CELL(dec(r.Price)), true);
-    col("价格", TRELL_CELL(dec(r.Money)), true);
+    num("价值", TRELL_VALUE(r.Price));
+    num("价格", TRELL_VALUE(r.Money));
     col("发现", TRELL_CELL(yesNo(r.bFind)));
     col("购买", TRELL_CELL(yesNo(r.bBuy)));
     col("奖赏", TRELL_CELL(yesNo(r.bReward)));
-    col("CG", TRELL_CELL(decOrBlank(r.CG)), true);
+    num("CG", TRELL_VALUE(orBlank(r.CG)));
     col("持有势力", TRELL_CELL(holdPower(c, r.HoldPower)));
     col("持有武将", TRELL_CELL(officer(c, r.HoldGeneral)));
     col("原持有武将", TRELL_CELL(officer(c, r.OldHoldGeneral)));
@@ -114,27 +116,27 @@ ListDesc tacticList()
                           rows(kTacticCount, 0));
     using R = TS13Tactic;
     // Every column but the name sorts as a number.
-    auto col = [&d](const char* caption, auto f) { addColumn(d, &Scenario::S13TacticArr, caption, true, f); };
+    auto col = [&d](const char* caption, auto f) { addNumber(d, &Scenario::S13TacticArr, caption, f); };
     addColumn(d, &Scenario::S13TacticArr, "名称", false,
               TRELL_CELL(lineOr(c.names[nlTactic], i, QStringLiteral("战法"))));
-    col("指挥", TRELL_CELL(r.Tech == kNoneByte ? QString() : QString::number(r.Tech / 10)));
-    col("效果时间", TRELL_CELL(r.DurTime == kNoneWord ? QString() : QString::number(r.DurTime / 40)));
-    col("lpA", TRELL_CELL(dec(r.lpA)));
-    col("lpC", TRELL_CELL(dec(r.lpC)));
-    col("lpD", TRELL_CELL(dec(r.lpD)));
-    col("lpE", TRELL_CELL(dec(r.lpE)));
-    col("效果范围", TRELL_CELL(tacticRange(r.ResultRange)));
-    col("目标范围", TRELL_CELL(tacticRange(r.GoalRange)));
-    col("lp14", TRELL_CELL(dec(r.lp14)));
-    col("lp15", TRELL_CELL(dec(r.lp15)));
-    col("攻击", TRELL_CELL(dec(r.lp16)));
-    col("破坏", TRELL_CELL(dec(r.lp17)));
-    col("防御", TRELL_CELL(dec(r.Def)));
-    col("机动", TRELL_CELL(dec(r.Sup)));
-    col("射程", TRELL_CELL(dec(r.Range)));
-    col("lp1B", TRELL_CELL(dec(r.lp1B)));
-    col("兵力", TRELL_CELL(dec(r.Troop)));
-    col("士气", TRELL_CELL(dec(r.Morale)));
+    col("指挥", TRELL_VALUE(r.Tech == kNoneByte ? std::nullopt : std::optional<qint64>(r.Tech / 10)));
+    col("效果时间", TRELL_VALUE(r.DurTime == kNoneWord ? std::nullopt : std::optional<qint64>(r.DurTime / 40)));
+    col("lpA", TRELL_VALUE(r.lpA));
+    col("lpC", TRELL_VALUE(r.lpC));
+    col("lpD", TRELL_VALUE(r.lpD));
+    col("lpE", TRELL_VALUE(r.lpE));
+    col("效果范围", TRELL_VALUE(tacticRange(r.ResultRange)));
+    col("目标范围", TRELL_VALUE(tacticRange(r.GoalRange)));
+    col("lp14", TRELL_VALUE(r.lp14));
+    col("lp15", TRELL_VALUE(r.lp15));
+    col("攻击", TRELL_VALUE(r.lp16));
+    col("破坏", TRELL_VALUE(r.lp17));
+    col("防御", TRELL_VALUE(r.Def));
+    col("机动", TRELL_VALUE(r.Sup));
+    col("射程", TRELL_VALUE(r.Range));
+    col("lp1B", TRELL_VALUE(r.lp1B));
+    col("兵力", TRELL_VALUE(r.Troop));
+    col("士气", TRELL_VALUE(r.Morale));
     // lp1E … lp42: one byte per offset 22 to 58, each named by its offset plus 8 in hexadecimal.
     static_assert(offsetof(R, lp1E) == 22 && offsetof(R, lp42) == 58);
     static const std::array<QByteArray, 37> byteNames = [] {
@@ -145,13 +147,13 @@ ListDesc tacticList()
     }();
     for (int k = 0; k < 37; ++k) {
         const int offset = 22 + k;
-        addColumn(d, &Scenario::S13TacticArr, byteNames[std::size_t(k)].constData(), true,
-                  [offset](const TextContext&, const R& r, int) {
-                      return QString::number(reinterpret_cast<const Byte*>(&r)[offset]);
+        addNumber(d, &Scenario::S13TacticArr, byteNames[std::size_t(k)].constData(),
+                  [offset](const TextContext&, const R& r, int) -> std::optional<qint64> {
+                      return reinterpret_cast<const Byte*>(&r)[offset];
                   });
     }
-    col("lp44", TRELL_CELL(dec(r.lp44)));
-    col("lp46", TRELL_CELL(dec(r.lp46)));
+    col("lp44", TRELL_VALUE(r.lp44));
+    col("lp46", TRELL_VALUE(r.lp46));
     return d;
 }
 

@@ -1,6 +1,6 @@
-#include "editors/editor_registry.h"
+#include "gui/editors/editor_registry.h"
 
-#include "editors/uGeneral.h"
+#include "gui/editors/uGeneral.h"
 
 #include <functional>
 #include <map>
@@ -11,26 +11,32 @@ namespace {
 
 using Factory = std::function<EditorDialog*(EditorContext, QWidget*)>;
 
-const std::map<int, Factory>& factories()
+template <class D>
+Factory make()
 {
-    static const std::map<int, Factory> f = {
-        {6, [](EditorContext c, QWidget* p) -> EditorDialog* { return new TfrmGeneral(c, p); }},
-        {101, [](EditorContext c, QWidget* p) -> EditorDialog* { return new TfrmI_General(c, p); }},
+    return [](EditorContext c, QWidget* p) -> EditorDialog* { return new D(c, p); };
+}
+
+const std::map<QString, Factory>& factories()
+{
+    static const std::map<QString, Factory> f = {
+        {QStringLiteral("TfrmGeneral"), make<TfrmGeneral>()},
+        {QStringLiteral("TfrmI_General"), make<TfrmI_General>()},
     };
     return f;
 }
 
 } // namespace
 
-EditorDialog* createEditor(int tag, EditorContext ctx, QWidget* parent)
+EditorDialog* createEditor(const QString& name, EditorContext ctx, QWidget* parent)
 {
-    const auto it = factories().find(tag);
+    const auto it = factories().find(name);
     return it == factories().end() ? nullptr : it->second(ctx, parent);
 }
 
-bool hasEditor(int tag)
+bool hasEditor(const QString& name)
 {
-    return factories().count(tag) > 0;
+    return factories().count(name) > 0;
 }
 
 } // namespace trell

@@ -1,12 +1,12 @@
 #pragma once
-// Which dialog edits the records of which list, by the list's tag.
+// The record dialogs by name (the name a list description gives as its editor: "TfrmCity").
 
-#include "editors/edit_scheme.h"
+#include "gui/base/edit_scheme.h"
 
 namespace trell {
 
-// The editor of the list with `tag`, or nullptr when that table has no editor yet.
-EditorDialog* createEditor(int tag, EditorContext ctx, QWidget* parent);
-bool hasEditor(int tag);
+// The dialog `name`, or nullptr when there is no such dialog yet.
+EditorDialog* createEditor(const QString& name, EditorContext ctx, QWidget* parent);
+bool hasEditor(const QString& name);
 
 } // namespace trell

@@ -2,7 +2,7 @@
 // The officer editors: TfrmGeneral for the officers of a PK shared scenario and TfrmI_General for
 // the officers of a PK independent scenario.
 
-#include "editors/edit_scheme.h"
+#include "gui/base/edit_scheme.h"
 
 class QCheckBox;
 class QComboBox;
@@ -51,7 +51,7 @@ public:
 
 protected:
     void prepare() override;
-    void afterRecordWritten(int id, void* record) override;
+    std::function<void(int, void*)> afterRecordRule() const override;
     void done(int r) override;
 };
 
@@ -66,11 +66,5 @@ public:
 
     SpecialtyGroup* specialties = nullptr;
 };
-
-// Shared choice lists of the officer editors.
-QStringList stateItems();
-QStringList specialtyItems();
-QList<QPair<QString, std::int64_t>> sharedCorpsItems();
-QList<QPair<QString, std::int64_t>> independentCorpsItems(const Scenario& s, const RefLists& names);
 
 } // namespace trell

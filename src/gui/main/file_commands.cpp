@@ -1,12 +1,13 @@
-#include "main/file_commands.h"
+#include "gui/main/file_commands.h"
 
 #include "container/scenario_io.h"
-#include "main/list_actions.h"
-#include "main/messages.h"
-#include "main/prompter.h"
-#include "main/table_view.h"
-#include "main/uMain.h"
-#include "main/uSelSecn.h"
+#include "gui/base/doc_undo_stack.h"
+#include "gui/base/messages.h"
+#include "gui/base/prompter.h"
+#include "gui/base/table_view.h"
+#include "gui/main/list_actions.h"
+#include "gui/main/uMain.h"
+#include "gui/main/uSelSecn.h"
 
 #include <QApplication>
 #include <QDir>
@@ -201,7 +202,7 @@ bool FileCommands::mniSaveClick()
     SecnOutcome o;
     {
         BusyCursor busy;
-        o = SaveSecn(s);
+        o = m_main.doc().save();
     }
     if (!o.ok()) {
         QString text = msg::saveFailed();
@@ -210,7 +211,7 @@ bool FileCommands::mniSaveClick()
         m_main.prompter().inform(&m_main, Prompter::Critical, msg::titleError(), text);
         return false;
     }
-    m_main.setModified(false);
+    m_main.undoStack().markSaved();
     m_main.prompter().inform(&m_main, Prompter::Information, msg::titleInfo(), msg::saved());
     return true;
 }
@@ -238,7 +239,7 @@ void FileCommands::mniExpSecClick()
     SecnOutcome o;
     {
         BusyCursor busy;
-        o = exportSecn(s, path);
+        o = m_main.doc().exportTo(path);
     }
     if (!o.ok()) {
         QString text = QStringLiteral("导出剧本数据失败！");

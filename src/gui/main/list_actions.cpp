@@ -1,11 +1,11 @@
-#include "main/list_actions.h"
+#include "gui/main/list_actions.h"
 
-#include "editors/editor_registry.h"
+#include "gui/editors/editor_registry.h"
 
-#include "main/main_lists.h"
-#include "main/prompter.h"
-#include "main/table_model.h"
-#include "main/table_view.h"
+#include "gui/base/prompter.h"
+#include "gui/base/table_model.h"
+#include "gui/base/table_view.h"
+#include "gui/main/main_lists.h"
 #include "ops/init_records.h"
 #include "text/list_desc.h"
 
@@ -172,7 +172,7 @@ void ListActions::preparePopup(TableListView* v)
     for (const char* n : {"mniRefresh", "mniSelAll", "mniReSelAll", "mniCopyC", "mniInit"})
         item(QString::fromLatin1(n))->setEnabled(any);
     // Tables whose editor is not built yet keep "多项修改" disabled.
-    item(QStringLiteral("mniEdit"))->setEnabled(any && hasEditor(tag));
+    item(QStringLiteral("mniEdit"))->setEnabled(any && hasEditor(v->desc().editor));
 }
 
 void ListActions::showCount(TableListView* v)

@@ -2,7 +2,7 @@
 // What the user does with a table list besides editing: the popup menus, select all, invert,
 // refresh, copy to the clipboard, and the searches.
 
-#include "main/uSearch.h"
+#include "gui/main/uSearch.h"
 #include "model/sec_types.h"
 
 #include <QObject>

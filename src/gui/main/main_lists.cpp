@@ -1,7 +1,7 @@
-#include "main/main_lists.h"
+#include "gui/main/main_lists.h"
 
-#include "main/table_model.h"
-#include "main/table_view.h"
+#include "gui/base/table_model.h"
+#include "gui/base/table_view.h"
 #include "text/list_desc.h"
 
 namespace trell {

@@ -3,7 +3,7 @@
 // built from the list descriptions. Filling after a load, repainting after an edit and rebuilding
 // on "刷新" all happen here.
 
-#include "main/list_sort_proxy.h"
+#include "gui/base/list_sort_proxy.h"
 #include "model/sec_types.h"
 
 #include <QObject>

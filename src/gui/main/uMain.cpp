@@ -1,16 +1,18 @@
-#include "main/uMain.h"
+#include "gui/main/uMain.h"
 
-#include "editors/editor_registry.h"
-#include "main/file_commands.h"
-#include "main/list_actions.h"
-#include "main/main_lists.h"
-#include "main/placement.h"
-#include "main/prompter.h"
-#include "main/side_tab_widget.h"
-#include "main/table_view.h"
-#include "ops/affinity_panel.h"
-#include "ops/ops_controller.h"
-#include "ops/swap_panel.h"
+#include "container/table_directory.h"
+#include "gui/base/doc_undo_stack.h"
+#include "gui/base/placement.h"
+#include "gui/base/prompter.h"
+#include "gui/base/side_tab_widget.h"
+#include "gui/base/table_view.h"
+#include "gui/editors/editor_registry.h"
+#include "gui/main/file_commands.h"
+#include "gui/main/list_actions.h"
+#include "gui/main/main_lists.h"
+#include "gui/main/ops_controller.h"
+#include "gui/ops/affinity_panel.h"
+#include "gui/ops/swap_panel.h"
 #include "text/list_desc.h"
 #include "version.h"
 
@@ -97,7 +99,7 @@ bool shownInMode(const QString& objectName, TKT_SecMode mode)
 TfrmMain::TfrmMain(MainOptions options, QWidget* parent)
     : QMainWindow(parent)
     , m_options(std::move(options))
-    , m_scenario(std::make_unique<Scenario>())
+    , m_doc(new ScenarioDoc(this))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(baseTitle());
@@ -114,13 +116,14 @@ TfrmMain::TfrmMain(MainOptions options, QWidget* parent)
     m_iniOutcome = LoadSecIni(m_ini, GetIniName(m_options.paths));
     setShowPosition(m_ini.frmShowPosition);
 
-    m_lists = new MainLists(*m_scenario, m_names, this);
+    m_undo = new DocUndoStack(*m_doc, this);
+    m_lists = new MainLists(m_doc->scenario(), m_doc->names(), this);
     ListActions::Env env;
     env.lists = m_lists;
     env.prompter = m_prompter;
     env.window = this;
-    env.scenarioOpen = [this] { return m_scenario->isOpen(); };
-    env.mode = [this] { return m_scenario->mode(); };
+    env.scenarioOpen = [this] { return scenario().isOpen(); };
+    env.mode = [this] { return scenario().mode(); };
     env.showSelectionCount = [this](const QString& t) { setStatus(0, t); };
     m_actions = new ListActions(env, this);
     m_files = new FileCommands(*this, this);
@@ -130,6 +133,10 @@ TfrmMain::TfrmMain(MainOptions options, QWidget* parent)
     buildStatusBar();
     m_ops = new OpsController(*this);
     connect(m_actions, &ListActions::editRequested, this, [this](TableListView* v) { openEditor(v); });
+    connect(m_doc, &ScenarioDoc::changed, this, &TfrmMain::followChange);
+    // The modified mark is the history's distance from the saved state.
+    connect(m_undo, &QUndoStack::cleanChanged, this,
+            [this](bool clean) { action(QStringLiteral("mniSave"))->setEnabled(!clean); });
     connect(m_actions, &ListActions::sidePanelToggled, this,
             [this](TableListView* v, bool shown) { toggleSidePanel(v->desc().tag, shown); });
     resize(m_ini.fWidth, m_ini.fHeight);
@@ -173,14 +180,37 @@ void TfrmMain::setStatus(int panel, const QString& text)
         l->setText(text);
 }
 
-void TfrmMain::setModified(bool modified)
-{
-    action(QStringLiteral("mniSave"))->setEnabled(modified);
-}
-
 bool TfrmMain::isModified() const
 {
-    return action(QStringLiteral("mniSave"))->isEnabled();
+    return m_undo->isModified();
+}
+
+void TfrmMain::followChange(const DocChange& change)
+{
+    m_lists->repaintAll();
+    if (change.cause == DocChange::Cause::Command)
+        return;
+    // Undo and redo show what they changed: the records of the first changed table that a list of
+    // this mode shows are selected in it, and its tab comes to the front.
+    const TKT_SecMode mode = scenario().mode();
+    for (int slot = 0; slot < kSecnSlotCount; ++slot) {
+        if (!change.touches(slot))
+            continue;
+        const ListDesc* d = listOfSlot(slot, mode);
+        TableListView* v = d ? list(d->name) : nullptr;
+        if (!v)
+            continue;
+        showList(d->name);
+        v->selectRecords(change.records[std::size_t(slot)]);
+        return;
+    }
+    if (!change.nameLines.empty()) {
+        const QString officers = mode == stSecPK ? QStringLiteral("lvI_General") : QStringLiteral("lvGeneral");
+        if (TableListView* v = list(officers)) {
+            showList(officers);
+            v->selectRecords(change.nameLines);
+        }
+    }
 }
 
 void TfrmMain::buildTabs()
@@ -329,9 +359,16 @@ void TfrmMain::buildMenus()
     file->addSeparator();
     connect(add(file, "mniExit", QStringLiteral("退出")), &QAction::triggered, this, &QWidget::close);
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("编辑(&E)"));
+    QMenu* edit = menuBar()->addMenu(tr("编辑(&E)"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
-    edit->setEnabled(false);
+    QAction* undo = m_undo->createUndoAction(this, tr("撤销"));
+    undo->setObjectName(QStringLiteral("mniUndo"));
+    undo->setShortcut(QKeySequence::Undo);
+    edit->addAction(undo);
+    QAction* redo = m_undo->createRedoAction(this, tr("重做"));
+    redo->setObjectName(QStringLiteral("mniRedo"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    edit->addAction(redo);
 
     QMenu* search = menuBar()->addMenu(QStringLiteral("搜索(&S)"));
     search->setObjectName(QStringLiteral("mnuSearch"));
@@ -380,11 +417,11 @@ bool TfrmMain::isListShown(const QString& name) const
 {
     for (const BasePage& p : kBasePages) {
         if (name == QLatin1String(p.list))
-            return shownInMode(QString::fromLatin1(p.objectName), m_scenario->mode() == stSecPK ? stSecPK : stSharePK);
+            return shownInMode(QString::fromLatin1(p.objectName), scenario().mode() == stSecPK ? stSecPK : stSharePK);
     }
     for (const OuterTab& t : kOuterTabs) {
         if (name == QLatin1String(t.list))
-            return shownInMode(QString::fromLatin1(t.objectName), m_scenario->mode() == stSecPK ? stSecPK : stSharePK);
+            return shownInMode(QString::fromLatin1(t.objectName), scenario().mode() == stSecPK ? stSecPK : stSharePK);
     }
     return false;
 }
@@ -446,17 +483,18 @@ void TfrmMain::GetInfoToLstI()
 
 void TfrmMain::showOpenedScenario(const QString& sourcePanelText)
 {
-    const TKT_SecMode mode = m_scenario->mode();
+    // A new scenario starts a new history, at its saved state.
+    m_doc->reset();
+    const TKT_SecMode mode = scenario().mode();
     if (mode == stSharePK)
         GetInfoToLst();
     else
         GetInfoToLstI();
-    setModified(false);
     m_rzPgcMain->setCurrentIndex(0);
     m_rzpgcBase->setCurrentIndex(0);
     action(QStringLiteral("mniSearch"))->setEnabled(true);
     SetShow(mode);
-    setWindowTitle(baseTitle() + QStringLiteral("-【") + m_scenario->SecInfo.S_Name + QStringLiteral("】"));
+    setWindowTitle(baseTitle() + QStringLiteral("-【") + scenario().SecInfo.S_Name + QStringLiteral("】"));
     setStatus(1, sourcePanelText);
     setStatus(2, mode == stSharePK ? QStringLiteral("共享剧本") : QStringLiteral("独立剧本"));
     Q_EMIT scenarioShown();
@@ -464,7 +502,7 @@ void TfrmMain::showOpenedScenario(const QString& sourcePanelText)
 
 int TfrmMain::openEditor(TableListView* v)
 {
-    if (!v || !m_scenario->isOpen() || !hasEditor(v->desc().tag))
+    if (!v || !scenario().isOpen() || !hasEditor(v->desc().editor))
         return QDialog::Rejected;
     const int curRow = v->currentRecordRow();
     if (curRow < 0 || v->selectedCount() == 0)
@@ -473,16 +511,10 @@ int TfrmMain::openEditor(TableListView* v)
     m_sel.CurRecIndex = v->recordAt(curRow);
     m_sel.CurRecName = v->textAt(curRow, 1);
     std::unique_ptr<EditorDialog> dlg(
-        createEditor(v->desc().tag, EditorContext{*m_scenario, m_names, m_sel, m_ini, *m_prompter}, this));
+        createEditor(v->desc().editor, EditorContext{*m_doc, m_sel, m_ini, *m_prompter}, this));
     if (!dlg)
         return QDialog::Rejected;
-    const int result = dlg->exec();
-    if (result == QDialog::Accepted) {
-        m_lists->repaint(v, m_sel.ids());
-        setModified(true);
-        Q_EMIT recordsEdited(v);
-    }
-    return result;
+    return dlg->exec();
 }
 
 void TfrmMain::showEvent(QShowEvent* e)
@@ -506,16 +538,17 @@ void TfrmMain::startUp()
     }
     // The demo folder brings the names of its own made-up scenarios.
     const QString demoNames = QDir(m_options.demoFolder).absoluteFilePath(QStringLiteral("DataRes"));
-    const QStringList unreadable = m_usingDemo && QFileInfo(demoNames).isDir() ? LoadInfoLst(m_names, demoNames)
-                                                                               : LoadInfoLst(m_names, m_options.paths);
+    const QStringList unreadable = m_usingDemo && QFileInfo(demoNames).isDir() ? LoadInfoLst(names(), demoNames)
+                                                                               : LoadInfoLst(names(), m_options.paths);
     QString templateError;
-    LoadTacticTemplate(m_names, m_options.paths.dataFile(QString::fromUtf8(kTacticTemplateFile)), &templateError);
+    LoadTacticTemplate(names(), m_options.paths.dataFile(QString::fromUtf8(kTacticTemplateFile)), &templateError);
+    m_doc->reset();
     resize(m_ini.fWidth, m_ini.fHeight);
     m_rzPgcMain->setCurrentIndex(0);
     m_rzpgcBase->setCurrentIndex(0);
     setStatus(3, QString::fromUtf8(kProgramName));
     setWindowTitle(baseTitle());
-    m_swapPanel->fillCityChoosers(m_names[nlCity]);
+    m_swapPanel->fillCityChoosers(names()[nlCity]);
     SetShow(stSharePK);
 
     // What the command line asked for, after the window is up.

@@ -4,7 +4,8 @@
 // ListActions (popups, selection, copy, search), FileCommands (open, save, export, settings) and
 // the side panels.
 
-#include "main/edit_selection.h"
+#include "doc/scenario_doc.h"
+#include "gui/base/edit_selection.h"
 #include "model/scenario.h"
 #include "settings/app_paths.h"
 #include "settings/ref_lists.h"
@@ -30,6 +31,7 @@ class TableListView;
 class SwapPanel;
 class AffinityPanel;
 class OpsController;
+class DocUndoStack;
 
 struct MainOptions {
     AppPaths paths;               // settings file and DataRes folders (empty exeDir: the real ones)
@@ -52,8 +54,11 @@ public:
     static QString baseTitle();
 
     // Parts, for the commands and for tests.
-    Scenario& scenario() { return *m_scenario; }
-    RefLists& names() { return m_names; }
+    ScenarioDoc& doc() { return *m_doc; }
+    DocUndoStack& undoStack() { return *m_undo; }
+    Scenario& scenario() { return m_doc->scenario(); }
+    const Scenario& scenario() const { return m_doc->scenario(); }
+    RefLists& names() { return m_doc->names(); }
     TSecIni& ini() { return m_ini; }
     const AppPaths& paths() const { return m_options.paths; }
     Prompter& prompter() { return *m_prompter; }
@@ -87,20 +92,18 @@ public:
     // Brings the tab (and inner page) of a list to the front. False when the list is not shown.
     bool showList(const QString& name);
     bool isListShown(const QString& name) const;
-    void setModified(bool modified);
+    // Unsaved changes: the history is not at the saved state.
     bool isModified() const;
     void setStatus(int panel, const QString& text);
 
-    // Opens the editor of a list for its selected rows (double-click, Enter, "多项修改"); after OK
-    // the edited rows are repainted and Save is enabled. Returns the dialog's result.
+    // Opens the editor of a list for its selected rows (double-click, Enter, "多项修改"); its OK is
+    // one command of the document. Returns the dialog's result.
     int openEditor(TableListView* v);
 
     // The first showing's start-up (settings, lists, template, window size, start-up open).
     void startUp();
 
 Q_SIGNALS:
-    // Records of a list were changed by its editor.
-    void recordsEdited(TableListView* v);
     // A scenario was opened and its lists are shown.
     void scenarioShown();
 
@@ -118,10 +121,12 @@ private:
     QWidget* buildOfficerPage(const QString& listName, QTabWidget*& sidePanel, AffinityPanel*& affinity,
                               const QString& affinityList, const QString& hideButton);
     void toggleSidePanel(int tag, bool shown);
+    // After a command, an undo or a redo: lists repaint; undo and redo select what they changed.
+    void followChange(const DocChange& change);
 
     MainOptions m_options;
-    std::unique_ptr<Scenario> m_scenario;
-    RefLists m_names;
+    ScenarioDoc* m_doc = nullptr;
+    DocUndoStack* m_undo = nullptr;
     TSecIni m_ini;
     IniOutcome m_iniOutcome;
     std::unique_ptr<Prompter> m_ownPrompter;

@@ -1,6 +1,6 @@
-#include "main/uSearch.h"
+#include "gui/main/uSearch.h"
 
-#include "main/placement.h"
+#include "gui/base/placement.h"
 
 #include <QCheckBox>
 #include <QComboBox>

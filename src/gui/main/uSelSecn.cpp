@@ -1,7 +1,7 @@
-#include "main/uSelSecn.h"
+#include "gui/main/uSelSecn.h"
 
 #include "container/scenario_io.h"
-#include "main/placement.h"
+#include "gui/base/placement.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "ops/affinity_panel.h"
+#include "gui/ops/affinity_panel.h"
 
 #include "ops/gen_ral.h"
 
@@ -91,14 +91,16 @@ void AffinityPanel::fill(const GenRalPanel& panel)
     list->addTopLevelItems(items);
 }
 
-void AffinityPanel::rewrite(const GenRalPanel& panel, const std::vector<int>& entries)
+void AffinityPanel::refresh(const GenRalPanel& panel)
 {
-    for (const int k : entries) {
-        if (k < 0 || k >= int(panel.rows.size()) || k >= list->topLevelItemCount())
-            continue;
-        // Rows are never sorted: row k shows entry k.
-        setRowTexts(list->topLevelItem(k), panel.rows[std::size_t(k)]);
+    if (list->topLevelItemCount() != int(panel.rows.size())) {
+        fill(panel);
+        return;
     }
+    group->setTitle(panel.caption);
+    group->setAccessibleName(panel.caption);
+    for (int k = 0; k < int(panel.rows.size()); ++k)
+        setRowTexts(list->topLevelItem(k), panel.rows[std::size_t(k)]);
 }
 
 int AffinityPanel::rowCount() const

@@ -22,8 +22,8 @@ public:
 
     // Rebuilds the rows and the group caption (GetGenRalToLst); the selection is lost.
     void fill(const GenRalPanel& panel);
-    // Rewrites "武将" and "亲近感" of the given entries in place, keeping the rows and the selection.
-    void rewrite(const GenRalPanel& panel, const std::vector<int>& entries);
+    // Every row and the caption as the panel is now; rows, selection and scroll position stay.
+    void refresh(const GenRalPanel& panel);
 
     int rowCount() const;
     // The selected entries, top to bottom.

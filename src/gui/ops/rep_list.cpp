@@ -1,6 +1,6 @@
-#include "ops/rep_list.h"
+#include "gui/ops/rep_list.h"
 
-#include "main/list_sort_proxy.h"
+#include "gui/base/list_sort_proxy.h"
 #include "ops/rep_log.h"
 
 #include <QHeaderView>
@@ -34,8 +34,15 @@ QVariant RepLogModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= int(m_rows.size()) || index.column() >= columnCount())
         return {};
+    const QStringList& row = m_rows[std::size_t(index.row())];
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return m_rows[std::size_t(index.row())].value(index.column());
+        return row.value(index.column());
+    if (role == kSortValueRole) {
+        // "序" and "分类" are numbers the log line carries as text.
+        bool ok = false;
+        const qint64 v = row.value(index.column()).toLongLong(&ok);
+        return ok ? QVariant::fromValue(v) : QVariant();
+    }
     return {};
 }
 

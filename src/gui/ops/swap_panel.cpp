@@ -1,8 +1,8 @@
-#include "ops/swap_panel.h"
+#include "gui/ops/swap_panel.h"
 
-#include "editors/edit_scheme.h"
-#include "main/prompter.h"
+#include "gui/base/prompter.h"
 #include "ops/gen_rep.h"
+#include "text/choices.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,5 +1,6 @@
-#include "ops/uGenRal.h"
+#include "gui/ops/uGenRal.h"
 
+#include "gui/base/form_grid.h"
 #include "ops/gen_ral.h"
 
 #include <QComboBox>
@@ -42,25 +43,20 @@ std::function<void*(int)> officerOf(Scenario& s, int general)
 } // namespace
 
 TfrmGenRal::TfrmGenRal(EditorContext ctx, int curGenRal, QWidget* parent)
-    : EditorDialog(ctx, officerType(ctx.s), officerOf(ctx.s, curGenRal), QStringLiteral("武将亲近感"), parent)
+    : EditorDialog(ctx, officerType(ctx.s), officerOf(ctx.s, curGenRal), tr("武将亲近感"), parent)
     , m_curGenRal(curGenRal)
 {
-    setObjectName(QStringLiteral("frmGenRal"));
+    setObjectName(QStringLiteral("TfrmGenRal"));
     const std::string entry = "GenRArr[" + std::to_string(shownEntry(ctx.sel)) + "]";
-    cbbGenRel = addIndexCombo(QStringLiteral("cbbGenRel"), (entry + ".GenID").c_str(),
-                              sharedChoices(QStringLiteral("officer"), [&] { return officerChoiceItems(ctx.names); }),
-                              kNoneWord);
-    edtRelV = addEdit(QStringLiteral("edtRelV"), (entry + ".RalV").c_str(), -128, 127, true);
-    edtRelV->setToolTip(QStringLiteral("范围：-128-127"));
-    edtRelV->setPlaceholderText(QStringLiteral("-128-127"));
+    cbbGenRel = addCombo(QStringLiteral("cbbGenRel"), (entry + ".GenID").c_str());
+    edtRelV = addEdit(QStringLiteral("edtRelV"), (entry + ".RalV").c_str());
     m_idField = bindingOf(cbbGenRel)->field;
     m_valueField = bindingOf(edtRelV)->field;
 
     auto* grid = new QGridLayout;
-    grid->addWidget(label(QStringLiteral("亲近武将："), cbbGenRel), 0, 0, Qt::AlignRight);
-    grid->addWidget(cbbGenRel, 0, 1);
-    grid->addWidget(label(QStringLiteral("亲近感："), edtRelV), 1, 0, Qt::AlignRight);
-    grid->addWidget(edtRelV, 1, 1, Qt::AlignLeft);
+    FormGrid form(*this, grid, 1);
+    form.add(tr("亲近武将："), cbbGenRel);
+    form.add(tr("亲近感："), edtRelV, false, true);
     grid->setColumnStretch(1, 1);
     auto* top = new QVBoxLayout(this);
     top->addLayout(grid);
@@ -74,7 +70,7 @@ void TfrmGenRal::showEvent(QShowEvent* e)
     EditorDialog::showEvent(e);
     // One entry keeps the plain caption: the entry's officer name says nothing about whose list it is.
     if (m_ctx.sel.SelIndexLst.size() <= 1)
-        setWindowTitle(QStringLiteral("武将亲近感"));
+        setWindowTitle(tr("武将亲近感"));
 }
 
 void TfrmGenRal::SetArr()
@@ -89,7 +85,17 @@ void TfrmGenRal::SetArr()
     std::vector<int> entries;
     for (const int k : m_ctx.sel.ids())
         entries.push_back(k);
-    applyGenRal(m_ctx.s, m_curGenRal, m_ctx.sel.CurRecIndex, entries, edit);
+    const int general = m_curGenRal, current = m_ctx.sel.CurRecIndex;
+    m_ctx.doc.run(commandText(), [&](Scenario& s, QStringList&) { applyGenRal(s, general, current, entries, edit); });
+}
+
+} // namespace trell
+
+namespace trell {
+
+QString TfrmGenRal::commandText() const
+{
+    return tr("修改亲近感");
 }
 
 } // namespace trell

@@ -2,7 +2,7 @@
 // TfrmGenRal ("武将亲近感"): edits the selected affinity entries of the current officer
 // (CurGenRal) under the editing scheme: the officer an entry names and its signed value.
 
-#include "editors/edit_scheme.h"
+#include "gui/base/edit_scheme.h"
 
 class QComboBox;
 class QLineEdit;
@@ -17,6 +17,7 @@ public:
 
     // Writes the edit into every selected entry of CurGenRal, last to first, under the apply rule.
     void SetArr() override;
+    QString commandText() const override;
 
     QComboBox* cbbGenRel = nullptr;
     QLineEdit* edtRelV = nullptr;

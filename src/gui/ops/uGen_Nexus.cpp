@@ -1,4 +1,4 @@
-#include "ops/uGen_Nexus.h"
+#include "gui/ops/uGen_Nexus.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -32,13 +32,9 @@ constexpr NexusControl kRelations[] = {
 } // namespace
 
 TfrmGen_Nexus::TfrmGen_Nexus(EditorContext ctx, QWidget* parent)
-    : EditorDialog(ctx, RecordType::PKS_General, recordsOf(ctx.s.S13GeneralPKArr), QStringLiteral("人物关系"), parent)
+    : EditorDialog(ctx, RecordType::PKS_General, slotGeneral, tr("人物关系"), parent)
 {
-    setObjectName(QStringLiteral("frmGen_Nexus"));
-    const RefLists& names = ctx.names;
-    QAbstractItemModel* officers = sharedChoices(QStringLiteral("officer"), [&] { return officerChoiceItems(names); });
-    QAbstractItemModel* bonds =
-        sharedChoices(QStringLiteral("bond"), [&] { return listChoiceItems(names[nlBond], kBondCount); });
+    setObjectName(QStringLiteral("TfrmGen_Nexus"));
 
     auto* grpNexus = new QGroupBox(QStringLiteral("人物关系"), this);
     grpNexus->setObjectName(QStringLiteral("grpNexus"));
@@ -47,7 +43,7 @@ TfrmGen_Nexus::TfrmGen_Nexus(EditorContext ctx, QWidget* parent)
     auto* ngrid = new QGridLayout(grpNexus);
     int f = 0;
     for (const NexusControl& c : kRelations) {
-        QComboBox* combo = addIndexCombo(QString::fromLatin1(c.name), c.field, officers, kNoneWord);
+        QComboBox* combo = addCombo(QString::fromLatin1(c.name), c.field);
         combo->setAccessibleName(QString::fromUtf8(c.accessible));
         ngrid->addWidget(label(QString::fromUtf8(c.caption), combo), f, 0, Qt::AlignRight);
         ngrid->addWidget(combo, f, 1);
@@ -61,10 +57,8 @@ TfrmGen_Nexus::TfrmGen_Nexus(EditorContext ctx, QWidget* parent)
     grpBond->setAccessibleDescription(grpBond->objectName());
     auto* bgrid = new QGridLayout(grpBond);
     for (int k = 1; k <= kBondSlots; ++k) {
-        QComboBox* gb =
-            addIndexCombo(QStringLiteral("cbbGB%1").arg(k), ("Bond" + std::to_string(k)).c_str(), officers, kNoneWord);
-        QComboBox* b =
-            addIndexCombo(QStringLiteral("cbbB%1").arg(k), ("BondID" + std::to_string(k)).c_str(), bonds, kNoneByte);
+        QComboBox* gb = addCombo(QStringLiteral("cbbGB%1").arg(k), ("Bond" + std::to_string(k)).c_str());
+        QComboBox* b = addCombo(QStringLiteral("cbbB%1").arg(k), ("BondID" + std::to_string(k)).c_str());
         gb->setAccessibleName(QStringLiteral("绊武将%1").arg(k));
         b->setAccessibleName(QStringLiteral("绊名%1").arg(k));
         bgrid->addWidget(label(QStringLiteral("武将"), gb), k - 1, 0, Qt::AlignRight);
@@ -78,7 +72,6 @@ TfrmGen_Nexus::TfrmGen_Nexus(EditorContext ctx, QWidget* parent)
     bgrid->setColumnStretch(3, 1);
 
     // Enter does not confirm this dialog; only a click (or Space) on "确定" does.
-    btnOK->setDefault(false);
 
     auto* top = new QVBoxLayout(this);
     top->addWidget(grpNexus);
@@ -99,7 +92,8 @@ void TfrmGen_Nexus::SetArr()
     std::vector<int> generals;
     for (const int id : m_ctx.sel.ids())
         generals.push_back(id);
-    applyNexus(m_ctx.s, m_ctx.sel.CurRecIndex, generals, edit);
+    const int current = m_ctx.sel.CurRecIndex;
+    m_ctx.doc.run(commandText(), [&](Scenario& s, QStringList&) { applyNexus(s, current, generals, edit); });
 }
 
 void TfrmGen_Nexus::keyPressEvent(QKeyEvent* e)

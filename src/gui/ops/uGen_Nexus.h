@@ -3,7 +3,7 @@
 // under the editing scheme; afterwards the first selected officer heads his own bloodline when he
 // has none, and a bond given to one officer alone is returned by its partner.
 
-#include "editors/edit_scheme.h"
+#include "gui/base/edit_scheme.h"
 #include "ops/gen_ral.h"
 
 #include <array>

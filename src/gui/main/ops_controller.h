@@ -23,6 +23,7 @@ class AffinityPanel;
 class RepListView;
 struct RepRunResult;
 struct EditSelection;
+struct DocChange;
 
 class OpsController : public QObject {
     Q_OBJECT
@@ -72,8 +73,8 @@ private:
     bool swapAllowed() const;
     // Puts the chosen affinity entries into the current selection.
     EditSelection& selectEntries(const std::vector<int>& entries);
-    // After a swap run: lists repainted, affinity panel, detail list, Save.
-    void refreshAfterSwap();
+    // After a command, an undo or a redo: the affinity panel and the swap history follow.
+    void followChange(const DocChange& change);
     void showDetails(bool clearFirst);
     void buildMenus();
     void wire();

@@ -1,4 +1,4 @@
-#include "main/prompter.h"
+#include "gui/base/prompter.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

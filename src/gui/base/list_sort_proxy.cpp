@@ -1,13 +1,6 @@
-#include "main/list_sort_proxy.h"
+#include "gui/base/list_sort_proxy.h"
 
 namespace trell {
-
-qint64 sortNumber(const QString& text)
-{
-    bool ok = false;
-    const qint64 v = text.toLongLong(&ok);
-    return ok ? v : 65535;
-}
 
 ListSortProxy::ListSortProxy(std::shared_ptr<TSortLst> group, std::vector<bool> numericColumns, QObject* parent)
     : QSortFilterProxyModel(parent)
@@ -36,11 +29,13 @@ void ListSortProxy::columnClicked(int column)
     if (textual)
         m_textKeys.resize(std::size_t(rows));
     for (int r = 0; r < rows; ++r) {
-        const QString t = src->index(r, column).data().toString();
-        if (textual)
-            m_textKeys[std::size_t(r)] = t;
-        else
-            m_numKeys[std::size_t(r)] = sortNumber(t);
+        const QModelIndex i = src->index(r, column);
+        if (textual) {
+            m_textKeys[std::size_t(r)] = i.data().toString();
+        } else {
+            const QVariant v = i.data(kSortValueRole);
+            m_numKeys[std::size_t(r)] = v.isValid() ? v.toLongLong() : kBlankSortValue;
+        }
     }
     m_sorted = true;
     // The proxy keeps no order of its own: drop the previous one, then sort by the keys.

@@ -1,7 +1,9 @@
-#include "main/table_view.h"
+#include "gui/base/table_view.h"
 
-#include "main/list_sort_proxy.h"
-#include "main/table_model.h"
+#include <QItemSelection>
+
+#include "gui/base/list_sort_proxy.h"
+#include "gui/base/table_model.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -137,6 +139,26 @@ void TableListView::GetLvSelLst(QStringList& rows, QStringList& ids) const
         rows << QString::number(r);
         ids << QString::number(recordAt(r));
     }
+}
+
+void TableListView::selectRecords(const std::vector<int>& records)
+{
+    QItemSelection selection;
+    int first = -1;
+    for (const int r : records) {
+        const int row = rowOfRecord(r);
+        if (row < 0)
+            continue;
+        const QModelIndex idx = model()->index(row, 0);
+        selection.select(idx, model()->index(row, model()->columnCount() - 1));
+        if (first < 0 || row < first)
+            first = row;
+    }
+    if (first < 0)
+        return;
+    selectionModel()->setCurrentIndex(model()->index(first, 0), QItemSelectionModel::NoUpdate);
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(model()->index(first, 0));
 }
 
 void TableListView::selectOnly(int row)

@@ -1,20 +1,20 @@
-#include "ops/ops_controller.h"
+#include "gui/main/ops_controller.h"
 
-#include "main/list_actions.h"
-#include "main/main_lists.h"
-#include "main/messages.h"
-#include "main/prompter.h"
-#include "main/table_view.h"
-#include "main/uMain.h"
-#include "ops/affinity_panel.h"
+#include "gui/base/messages.h"
+#include "gui/base/prompter.h"
+#include "gui/base/table_view.h"
+#include "gui/main/list_actions.h"
+#include "gui/main/main_lists.h"
+#include "gui/main/uMain.h"
+#include "gui/ops/affinity_panel.h"
+#include "gui/ops/rep_list.h"
+#include "gui/ops/swap_panel.h"
+#include "gui/ops/uGenRal.h"
+#include "gui/ops/uGen_Nexus.h"
 #include "ops/city_rep.h"
 #include "ops/gen_ral.h"
 #include "ops/gen_rep.h"
 #include "ops/init_records.h"
-#include "ops/rep_list.h"
-#include "ops/swap_panel.h"
-#include "ops/uGenRal.h"
-#include "ops/uGen_Nexus.h"
 #include "text/list_desc.h"
 
 #include <QAction>
@@ -160,8 +160,8 @@ void OpsController::wire()
     connect(&actions, &ListActions::clearAffinityRequested, this, [this](TableListView* v) { Gen_ClearRal(v); });
     connect(&actions, &ListActions::relationRequested, this, [this](TableListView* v) { openRelations(v); });
     connect(&actions, &ListActions::initialiseRequested, this, [this](TableListView* v) { initialiseSelected(v); });
-    connect(&m_main, &TfrmMain::recordsEdited, this, [this] { GetGenRalToLst(); });
     connect(&m_main, &TfrmMain::scenarioShown, this, [this] { GetGenRalToLst(); });
+    connect(&m_main.doc(), &ScenarioDoc::changed, this, &OpsController::followChange);
 
     for (AffinityPanel* p : {m_main.affinityPanel(false), m_main.affinityPanel(true)}) {
         connect(p, &AffinityPanel::editRequested, this, [this] { editAffinity(); });
@@ -238,12 +238,8 @@ void OpsController::editAffinity()
     EditSelection& sel = selectEntries(entries);
     sel.CurRecIndex = cur;
     sel.CurRecName = p->textAt(cur, 1);
-    TfrmGenRal dlg(EditorContext{m_main.scenario(), m_main.names(), sel, m_main.ini(), m_main.prompter()}, m_curGenRal,
-                   &m_main);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    p->rewrite(trell::GetGenRalToLst(m_main.scenario(), m_main.names()[nlGeneral], m_curGenRal), entries);
-    m_main.setModified(true);
+    TfrmGenRal dlg(EditorContext{m_main.doc(), sel, m_main.ini(), m_main.prompter()}, m_curGenRal, &m_main);
+    dlg.exec();
 }
 
 void OpsController::clearAffinityEntries()
@@ -258,10 +254,8 @@ void OpsController::clearAffinityEntries()
         return;
     const std::vector<int> entries = p->selectedEntries();
     selectEntries(entries);
-    if (clearGenRalEntries(m_main.scenario(), m_curGenRal, entries) == 0)
-        return;
-    p->rewrite(trell::GetGenRalToLst(m_main.scenario(), m_main.names()[nlGeneral], m_curGenRal), entries);
-    m_main.setModified(true);
+    const int general = m_curGenRal;
+    m_main.doc().run(tr("清除亲近感"), [&](Scenario& s, QStringList&) { clearGenRalEntries(s, general, entries); });
 }
 
 void OpsController::Gen_ClearRal(TableListView* v)
@@ -278,12 +272,8 @@ void OpsController::Gen_ClearRal(TableListView* v)
     v->GetLvSelLst(sel.SelIndexLst, sel.SelIDLst);
     sel.CurRecIndex = v->recordAt(curRow);
     sel.CurRecName = v->textAt(curRow, 1);
-    if (trell::Gen_ClearRal(m_main.scenario(), toVector(sel.ids())) == 0)
-        return;
-    m_main.lists().repaint(v, sel.ids());
-    if (m_curGenRal != -1 && m_main.isListShown(modeOfficerList()))
-        GetGenRalToLst();
-    m_main.setModified(true);
+    const std::vector<int> ids = toVector(sel.ids());
+    m_main.doc().run(tr("清除武将亲近感"), [&](Scenario& s, QStringList&) { trell::Gen_ClearRal(s, ids); });
 }
 
 void OpsController::openRelations(TableListView* v)
@@ -300,12 +290,8 @@ void OpsController::openRelations(TableListView* v)
     v->GetLvSelLst(sel.SelIndexLst, sel.SelIDLst);
     sel.CurRecIndex = v->recordAt(curRow);
     sel.CurRecName = v->textAt(curRow, 1);
-    TfrmGen_Nexus dlg(EditorContext{m_main.scenario(), m_main.names(), sel, m_main.ini(), m_main.prompter()}, &m_main);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    // Reverse bonds reach officers outside the selection: repaint the whole list.
-    m_main.lists().repaint(v);
-    m_main.setModified(true);
+    TfrmGen_Nexus dlg(EditorContext{m_main.doc(), sel, m_main.ini(), m_main.prompter()}, &m_main);
+    dlg.exec();
 }
 
 // ------------------------------------------------------------------ 武将对换 and 城市对调
@@ -323,12 +309,25 @@ void OpsController::showDetails(bool clearFirst)
     m_lvRep->FillRepLst(m_repLog);
 }
 
-void OpsController::refreshAfterSwap()
+void OpsController::followChange(const DocChange& change)
 {
-    // Officers, their names, rulers, governors, holders and the global info all may have moved:
-    // every list shows the tables as they are now, rows kept in place and in their sort order.
-    m_main.lists().repaintAll();
-    GetGenRalToLst();
+    // Every list repaints itself from the change (the window does that); the affinity panel shows
+    // the current officer's entries as they are now, keeping the chosen entries.
+    TableListView* officers = modeOfficers();
+    AffinityPanel* p = modeAffinity();
+    if (officers && officers->rowCountShown() > 0 && m_curGenRal != -1) {
+        const GenRalPanel panel = trell::GetGenRalToLst(m_main.scenario(), m_main.names()[nlGeneral], m_curGenRal);
+        if (panel.valid)
+            p->refresh(panel);
+    }
+    // The history never claims a swap that is no longer in the data: undoing or redoing a swap
+    // says so in one line.
+    if (change.cause == DocChange::Cause::Command || change.history.isEmpty())
+        return;
+    const QString what = change.history.size() == 1 ? change.history.first()
+                                                    : tr("%1（%2条）").arg(change.text).arg(change.history.size());
+    m_main.swapPanel()->appendHistory(
+        {(change.cause == DocChange::Cause::Undo ? tr("【撤销】") : tr("【重做】")) + what});
 }
 
 void OpsController::btnGenRepClick()
@@ -337,7 +336,7 @@ void OpsController::btnGenRepClick()
         return;
     SwapPanel* sp = m_main.swapPanel();
     Prompter& pr = m_main.prompter();
-    QStringList& names = m_main.names()[nlGeneral];
+    const QStringList& names = m_main.names()[nlGeneral];
     const int s = editId(sp->edtInitS), t = editId(sp->edtInitD);
     const RepCheck check = checkRep(s, t);
     if (check != RepCheck::Ok) {
@@ -348,14 +347,14 @@ void OpsController::btnGenRepClick()
         return;
     m_repLog.clear();
     m_lvRep->clearRows();
-    const RepRunResult r = runRep(m_main.scenario(), names, s, t);
+    RepRunResult r;
+    m_main.doc().run(
+        tr("武将对换"), [&](Scenario& sc, QStringList& officerNames) { r = runRep(sc, officerNames, s, t); },
+        &r.history);
     m_repLog = r.log;
-    refreshAfterSwap();
     showDetails(false);
     pr.inform(&m_main, Prompter::Information, msg::titleHint(), QStringLiteral("对换完成！！！"));
     sp->appendHistory(r.history);
-    if (r.swapped > 0)
-        m_main.setModified(true);
 }
 
 void OpsController::btnAddClick()
@@ -387,16 +386,17 @@ void OpsController::btnBatClick()
     m_repLog.clear();
     // Rows run in list order, each on the result of the rows before it; a row that names no two
     // different officers is not swapped and gets its error line in the history.
-    const RepRunResult r = runRepBatch(m_main.scenario(), m_main.names()[nlGeneral], sp->batchRows());
+    const std::vector<RepBatchRow> rows = sp->batchRows();
+    RepRunResult r;
+    m_main.doc().run(
+        tr("批量对换"), [&](Scenario& s, QStringList& officerNames) { r = runRepBatch(s, officerNames, rows); },
+        &r.history);
     m_repLog = r.log;
     sp->appendHistory(r.history);
-    refreshAfterSwap();
     if (!m_repLog.isEmpty())
         showDetails(true);
     busy.release();
     pr.inform(&m_main, Prompter::Information, msg::titleHint(), QStringLiteral("对换完成！！！"));
-    if (r.swapped > 0)
-        m_main.setModified(true);
 }
 
 void OpsController::btnCityRepClick()
@@ -417,14 +417,13 @@ void OpsController::btnCityRepClick()
     if (!pr.askOkCancel(&m_main, Prompter::Question, msg::titleHint(), cityRepQuestion(cityNames, a, b)))
         return;
     m_repLog.clear();
-    const RepRunResult r = runCityRep(m_main.scenario(), m_main.names()[nlGeneral], cityNames, a, b);
+    RepRunResult r;
+    m_main.doc().run(tr("城市对调"),
+                     [&](Scenario& s, QStringList& officerNames) { r = runCityRep(s, officerNames, cityNames, a, b); });
     m_repLog = r.log;
-    refreshAfterSwap();
     pr.inform(&m_main, Prompter::Information, msg::titleHint(), QStringLiteral("对调完成！！！"));
-    if (!m_repLog.isEmpty()) {
+    if (!m_repLog.isEmpty())
         showDetails(true);
-        m_main.setModified(true);
-    }
 }
 
 // ------------------------------------------------------------------ 所选初始化
@@ -446,15 +445,15 @@ void OpsController::initialiseSelected(TableListView* v)
     sel.CurRecIndex = v->recordAt(curRow);
     sel.CurRecName = v->textAt(curRow, 1);
     const std::vector<int> ids = toVector(sel.ids());
-    if (name == QLatin1String("lvTactic"))
-        initTactics(s, m_main.names().TplTacticArr, ids);
-    else if (name == QLatin1String("lvCorps"))
-        initCorps(s, ids);
-    else
-        initForces(s, ids);
-    // The reset records and the officers, cities, corps and items that lost their link to them.
-    m_main.lists().repaintAll();
-    m_main.setModified(true);
+    const std::vector<TS13Tactic>& templ = m_main.names().TplTacticArr;
+    m_main.doc().run(tr("所选初始化"), [&](Scenario& sc, QStringList&) {
+        if (name == QLatin1String("lvTactic"))
+            initTactics(sc, templ, ids);
+        else if (name == QLatin1String("lvCorps"))
+            initCorps(sc, ids);
+        else
+            initForces(sc, ids);
+    });
 }
 
 } // namespace trell

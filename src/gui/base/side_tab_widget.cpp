@@ -1,4 +1,4 @@
-#include "main/side_tab_widget.h"
+#include "gui/base/side_tab_widget.h"
 
 #include <QStyleOptionTab>
 #include <QStylePainter>

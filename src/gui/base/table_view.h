@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTableView>
 
+#include <vector>
+
 namespace trell {
 
 class TableListModel;
@@ -40,6 +42,8 @@ public:
 
     // Selects exactly this row, makes it current and scrolls it into view.
     void selectOnly(int row);
+    // Selects the rows of these records (the topmost becomes the current row) and shows it.
+    void selectRecords(const std::vector<int>& records);
     void selectAllRows();
     void invertSelection();
     // Sizes the columns to their captions and the texts of the first rows.

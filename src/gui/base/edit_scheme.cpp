@@ -1,8 +1,10 @@
-#include "editors/edit_scheme.h"
+#include "gui/base/edit_scheme.h"
 
-#include "main/messages.h"
-#include "main/placement.h"
-#include "main/prompter.h"
+#include "container/table_directory.h"
+#include "gui/base/messages.h"
+#include "gui/base/placement.h"
+#include "gui/base/prompter.h"
+#include "text/choices.h"
 #include "text/value_helpers.h"
 
 #include <QCheckBox>
@@ -14,8 +16,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStringListModel>
-
-#include <cstring>
 
 namespace trell {
 
@@ -34,29 +34,23 @@ QString stripColon(QString t)
     return t;
 }
 
-} // namespace
-
-QStringList officerChoiceItems(const RefLists& names)
+std::function<void*(int)> slotRecords(Scenario& s, int slot)
 {
-    const QStringList& list = names[nlGeneral];
-    QStringList items;
-    items.reserve(kGeneralCount + 1);
-    for (int i = 0; i < kGeneralCount; ++i) {
-        const QString n = i < list.size() ? list[i] : QString::number(i);
-        items << QString::number(i) + QStringLiteral("：") + n;
-    }
-    items << QStringLiteral("无");
-    return items;
+    return [&s, slot](int id) -> void* {
+        const TKT_SecMode mode = s.mode();
+        const std::span<std::byte> t = secnTableBytes(s, mode, slot);
+        if (t.empty() || id < 0 || id >= secnRecordCount(mode, slot))
+            return nullptr;
+        return t.data() + std::size_t(id) * recordSize(secnRecordType(mode, slot));
+    };
 }
 
-QStringList listChoiceItems(const QStringList& list, int count)
+} // namespace
+
+EditorDialog::EditorDialog(EditorContext ctx, RecordType type, int slot, const QString& caption, QWidget* parent)
+    : EditorDialog(ctx, type, slotRecords(ctx.s, slot), caption, parent)
 {
-    QStringList items;
-    items.reserve(count + 1);
-    for (int i = 0; i < count; ++i)
-        items << (i < list.size() ? list[i] : QString::number(i));
-    items << QStringLiteral("无");
-    return items;
+    m_slot = slot;
 }
 
 EditorDialog::EditorDialog(EditorContext ctx, RecordType type, std::function<void*(int id)> recordAt,
@@ -68,10 +62,9 @@ EditorDialog::EditorDialog(EditorContext ctx, RecordType type, std::function<voi
     , m_caption(caption)
 {
     setWindowTitle(caption);
-    btnOK = new QPushButton(QStringLiteral("确定"), this);
+    btnOK = new QPushButton(tr("确定"), this);
     nameControl(btnOK, QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("取消"), this);
+    btnCancel = new QPushButton(tr("取消"), this);
     nameControl(btnCancel, QStringLiteral("btnCancel"));
     connect(btnOK, &QPushButton::clicked, this, &EditorDialog::onOk);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -88,6 +81,13 @@ QBoxLayout* EditorDialog::buttonRow()
     return row;
 }
 
+const FieldDesc* EditorDialog::field(const char* name) const
+{
+    const FieldDesc* f = findField(m_type, name);
+    Q_ASSERT_X(f, "EditorDialog::field", name);
+    return f;
+}
+
 EditorDialog::Binding* EditorDialog::bindingOf(const QWidget* control) const
 {
     for (const auto& b : m_bindings) {
@@ -97,13 +97,18 @@ EditorDialog::Binding* EditorDialog::bindingOf(const QWidget* control) const
     return nullptr;
 }
 
-EditorDialog::Binding& EditorDialog::bind(Kind kind, QWidget* control, const char* field)
+void EditorDialog::markTouched(QWidget* control)
+{
+    if (Binding* b = bindingOf(control))
+        b->touched = true;
+}
+
+EditorDialog::Binding& EditorDialog::bind(Kind kind, QWidget* control, const char* fieldName)
 {
     auto b = std::make_unique<Binding>();
     b->kind = kind;
     b->control = control;
-    b->field = findField(m_type, field);
-    Q_ASSERT_X(b->field, "EditorDialog::bind", field);
+    b->field = field(fieldName);
     m_bindings.push_back(std::move(b));
     Binding& ref = *m_bindings.back();
     track(ref);
@@ -114,86 +119,79 @@ void EditorDialog::track(Binding& b)
 {
     Binding* p = &b;
     auto mark = [this, p] {
-        if (bUpdate && p->tracked)
+        if (bUpdate)
             p->touched = true;
     };
     if (auto* e = qobject_cast<QLineEdit*>(b.control))
         connect(e, &QLineEdit::textChanged, this, mark);
     else if (auto* c = qobject_cast<QComboBox*>(b.control))
         connect(c, &QComboBox::currentIndexChanged, this, mark);
-    // Check boxes carry no touched mark: they take effect through the apply rule alone.
+    // Check boxes count as touched when their state differs from the one shown (Set): toggled
+    // twice, a box writes nothing.
 }
 
-QLineEdit* EditorDialog::addEdit(const QString& name, const char* field, std::int64_t min, std::int64_t max,
-                                 bool isSigned)
+QLineEdit* EditorDialog::addEdit(const QString& name, const char* fieldName)
 {
     auto* e = new QLineEdit(this);
     nameControl(e, name);
-    // Digits only (and a leading minus in signed edits), typed or pasted; the range is checked on OK.
-    const QString pattern = isSigned ? QStringLiteral("-?[0-9]{0,10}") : QStringLiteral("[0-9]{0,10}");
+    Binding& b = bind(Kind::Numeric, e, fieldName);
+    // Digits only (and a leading minus where the field may be negative), typed or pasted; the
+    // range is checked on OK.
+    const bool negative = b.field->min < 0;
+    const QString pattern = negative ? QStringLiteral("-?[0-9]{0,10}") : QStringLiteral("[0-9]{0,10}");
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), e));
     e->setMaximumWidth(110);
-    Binding& b = bind(isSigned ? Kind::SignedNumeric : Kind::Numeric, e, field);
-    b.min = min;
-    b.max = max;
     return e;
 }
 
-QAbstractItemModel* EditorDialog::sharedChoices(const QString& key, const std::function<QStringList()>& make)
+QAbstractItemModel* EditorDialog::sharedChoices(const QString& key, const QStringList& items)
 {
-    auto it = m_choiceModels.find(key);
-    if (it != m_choiceModels.end())
-        return it->second;
-    auto* model = new QStringListModel(make(), this);
-    m_choiceModels.emplace(key, model);
+    if (!key.isEmpty()) {
+        auto it = m_choiceModels.find(key);
+        if (it != m_choiceModels.end())
+            return it->second;
+    }
+    auto* model = new QStringListModel(items, this);
+    if (!key.isEmpty())
+        m_choiceModels.emplace(key, model);
     return model;
 }
 
-QComboBox* EditorDialog::addIndexCombo(const QString& name, const char* field, QAbstractItemModel* model,
-                                       std::int64_t noneValue, bool lastIsNone)
+QComboBox* EditorDialog::addCombo(const QString& name, const char* fieldName)
 {
+    const FieldDesc* f = field(fieldName);
     auto* c = new QComboBox(this);
     nameControl(c, name);
     // Long choice lists: measure a few characters, not every item, and scroll the popup.
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     c->setMinimumContentsLength(10);
     c->setMaxVisibleItems(20);
-    c->setModel(model);
+    const QString key = choiceKey(*f);
+    const auto shared = m_choiceModels.find(key);
+    if (!key.isEmpty() && shared != m_choiceModels.end()) {
+        c->setModel(shared->second);
+        bind(Kind::IndexCombo, c, fieldName);
+    } else {
+        const ChoiceList items = choiceList(*f, m_ctx.s, m_ctx.names);
+        if (items.isValueCombo()) {
+            for (std::size_t i = 0; i < items.values.size(); ++i)
+                c->addItem(items.texts[qsizetype(i)], QVariant::fromValue<qint64>(items.values[i]));
+            bind(Kind::ValueCombo, c, fieldName);
+        } else {
+            c->setModel(sharedChoices(key, items.texts));
+            bind(Kind::IndexCombo, c, fieldName);
+        }
+    }
     c->setCurrentIndex(-1);
-    Binding& b = bind(Kind::IndexCombo, c, field);
-    b.noneValue = noneValue;
-    b.lastIsNone = lastIsNone;
     return c;
 }
 
-QComboBox* EditorDialog::addIndexCombo(const QString& name, const char* field, const QStringList& items,
-                                       std::int64_t noneValue, bool lastIsNone)
-{
-    return addIndexCombo(name, field, sharedChoices(items.join(QLatin1Char('\x1f')), [&] { return items; }), noneValue,
-                         lastIsNone);
-}
-
-QComboBox* EditorDialog::addValueCombo(const QString& name, const char* field,
-                                       const QList<QPair<QString, std::int64_t>>& items)
-{
-    auto* c = new QComboBox(this);
-    nameControl(c, name);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    c->setMinimumContentsLength(10);
-    c->setMaxVisibleItems(20);
-    for (const auto& [text, value] : items)
-        c->addItem(text, QVariant::fromValue<qint64>(value));
-    c->setCurrentIndex(-1);
-    bind(Kind::ValueCombo, c, field);
-    return c;
-}
-
-QCheckBox* EditorDialog::addCheck(const QString& name, const char* field, const QString& caption)
+QCheckBox* EditorDialog::addCheck(const QString& name, const char* fieldName, const QString& caption)
 {
     auto* c = new QCheckBox(caption, this);
     nameControl(c, name);
     c->setAccessibleName(caption);
-    bind(Kind::Check, c, field);
+    bind(Kind::Check, c, fieldName);
     return c;
 }
 
@@ -214,36 +212,46 @@ void EditorDialog::showValue(Binding& b, std::int64_t v)
         b.show(v);
         return;
     }
+    const FieldDesc& f = *b.field;
     switch (b.kind) {
-    case Kind::Numeric:
-    case Kind::SignedNumeric: static_cast<QLineEdit*>(b.control)->setText(QString::number(v)); break;
+    case Kind::Numeric: static_cast<QLineEdit*>(b.control)->setText(QString::number(v)); break;
     case Kind::IndexCombo: {
         auto* c = static_cast<QComboBox*>(b.control);
-        c->setCurrentIndex(GetCbbIndex(v, c->count(), b.noneValue, b.lastIsNone));
+        c->setCurrentIndex(GetCbbIndex(v, c->count(), f.none, f.choice.lastIsNone));
         break;
     }
     case Kind::ValueCombo: {
         auto* c = static_cast<QComboBox*>(b.control);
         int idx = -1;
-        if (v == 255 && c->count() > 0 && c->itemData(c->count() - 1).toLongLong() == 255)
+        if (v == kNoneByte && c->count() > 0 && c->itemData(c->count() - 1).toLongLong() == kNoneByte)
             idx = c->count() - 1;
         else
             idx = c->findData(QVariant::fromValue<qint64>(v));
         c->setCurrentIndex(idx);
         break;
     }
-    case Kind::Check: static_cast<QCheckBox*>(b.control)->setChecked(v != 0); break;
+    case Kind::Check: {
+        auto* c = static_cast<QCheckBox*>(b.control);
+        c->setChecked(v != 0);
+        b.shownChecked = c->isChecked();
+        break;
+    }
     }
 }
 
 std::int64_t EditorDialog::readValue(Binding& b, std::int64_t current)
 {
+    if (b.kind == Kind::Check)
+        b.touched = static_cast<QCheckBox*>(b.control)->isChecked() != b.shownChecked;
+    // An untouched control never writes: it reads back the current record's own value.
+    if (!b.touched)
+        return current;
     if (b.read)
         return b.read(current);
+    const FieldDesc& f = *b.field;
     switch (b.kind) {
-    case Kind::Numeric:
-    case Kind::SignedNumeric: {
-        const EdtValue r = GetEdtValue(static_cast<QLineEdit*>(b.control)->text(), std::int32_t(b.min), b.max, current);
+    case Kind::Numeric: {
+        const EdtValue r = GetEdtValue(static_cast<QLineEdit*>(b.control)->text(), std::int32_t(f.min), f.max, current);
         if (r.clearTouched)
             b.touched = false;
         return r.value;
@@ -252,7 +260,7 @@ std::int64_t EditorDialog::readValue(Binding& b, std::int64_t current)
         auto* c = static_cast<QComboBox*>(b.control);
         if (c->currentIndex() < 0)
             return current;
-        return GetCbbValue(c->currentIndex(), c->count(), b.noneValue, current, b.lastIsNone);
+        return GetCbbValue(c->currentIndex(), c->count(), f.none, current, f.choice.lastIsNone);
     }
     case Kind::ValueCombo: {
         auto* c = static_cast<QComboBox*>(b.control);
@@ -272,6 +280,7 @@ void EditorDialog::Get(int index)
     const void* rec = m_recordAt(index);
     if (!rec)
         return;
+    m_shown = QByteArray(static_cast<const char*>(rec), int(recordSize(m_type)));
     for (auto& b : m_bindings)
         showValue(*b, readField(rec, *b->field));
 }
@@ -288,31 +297,35 @@ void EditorDialog::Set(int index)
         writeField(m_scratch.data(), *b->field, readValue(*b, readField(cur, *b->field)));
 }
 
+RecordEdit EditorDialog::recordEdit() const
+{
+    RecordEdit e;
+    e.slot = m_slot;
+    e.type = m_type;
+    for (const int id : m_ctx.sel.ids())
+        e.ids.push_back(id);
+    e.current = m_ctx.sel.CurRecIndex;
+    e.currentRecord = m_shown;
+    for (const auto& b : m_bindings)
+        e.fields.push_back(FieldEdit{b->field, readField(m_scratch.constData(), *b->field), b->touched});
+    e.afterRecord = afterRecordRule();
+    return e;
+}
+
+QString EditorDialog::commandText() const
+{
+    QString noun = m_caption;
+    if (noun.endsWith(QStringLiteral("信息")))
+        noun.chop(2);
+    return tr("修改%1").arg(noun);
+}
+
 void EditorDialog::SetArr()
 {
-    const int curIndex = m_ctx.sel.CurRecIndex;
-    if (curIndex < 0 || m_scratch.isEmpty())
+    if (m_ctx.sel.CurRecIndex < 0 || m_scratch.isEmpty() || m_shown.isEmpty() || m_slot < 0)
         return;
-    const void* curLive = m_recordAt(curIndex);
-    if (!curLive)
-        return;
-    // The current record as it was before anything is written: every selected record compares
-    // against these values, whichever order the records are written in.
-    const QByteArray cur(static_cast<const char*>(curLive), int(recordSize(m_type)));
-    const QList<int> ids = m_ctx.sel.ids();
-    for (auto it = ids.crbegin(); it != ids.crend(); ++it) {
-        void* rec = m_recordAt(*it);
-        if (!rec)
-            continue;
-        for (const auto& b : m_bindings) {
-            const FieldDesc& f = *b->field;
-            const bool touched = b->kind != Kind::Check && b->touched;
-            const std::int64_t v = GetArrValue(touched, readField(rec, f), readField(cur.constData(), f),
-                                               readField(m_scratch.constData(), f));
-            writeField(rec, f, v);
-        }
-        afterRecordWritten(*it, rec);
-    }
+    const RecordEdit edit = recordEdit();
+    m_ctx.doc.run(commandText(), [&edit](Scenario& s, QStringList&) { applyRecordEdit(s, edit); });
 }
 
 void EditorDialog::onOk()
@@ -325,13 +338,22 @@ void EditorDialog::onOk()
 void EditorDialog::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (m_shown)
+    if (m_shown_once)
         return;
-    m_shown = true;
+    m_shown_once = true;
+    // Enter confirms wherever the focus is: no button may take it for itself.
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    if (accessibleDescription().isEmpty())
+        setAccessibleDescription(objectName());
+    if (accessibleName().isEmpty())
+        setAccessibleName(m_caption);
     bUpdate = false;
     prepare();
     Get(m_ctx.sel.CurRecIndex);
-    const QString which = m_ctx.sel.SelIndexLst.size() > 1 ? QStringLiteral("多选修改") : m_ctx.sel.CurRecName;
+    const QString which = m_ctx.sel.SelIndexLst.size() > 1 ? tr("多选修改") : m_ctx.sel.CurRecName;
     setWindowTitle(m_caption + QStringLiteral("【") + which + QStringLiteral("】"));
     if (m_presetCombo)
         m_presetCombo->setCurrentIndex(m_presetCombo->count() - 1);
@@ -356,16 +378,18 @@ void EditorDialog::setPresets(QComboBox* combo, QPushButton* button, std::vector
     combo->clear();
     for (const Preset& p : m_presets)
         combo->addItem(p.name);
-    combo->addItem(QStringLiteral("无"));
+    combo->addItem(tr("无"));
     connect(button, &QPushButton::clicked, this, [this] {
         const int idx = m_presetCombo->currentIndex();
         if (idx < 0 || idx >= int(m_presets.size()))
             return;
         for (const auto& [name, value] : m_presets[std::size_t(idx)].values) {
-            if (auto* e = findChild<QLineEdit*>(name))
+            if (auto* e = findChild<QLineEdit*>(name)) {
                 e->setText(QString::number(value));
+                markTouched(e);
+            }
         }
-        m_ctx.prompter.inform(this, Prompter::Information, msg::titleInfo(), QStringLiteral("套取复制参数完成！！！"));
+        m_ctx.prompter.inform(this, Prompter::Information, msg::titleInfo(), tr("套取复制参数完成！！！"));
     });
 }
 

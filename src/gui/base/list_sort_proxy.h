@@ -1,7 +1,8 @@
 #pragma once
 // Column sorting of the sortable lists. A click on a header flips the direction of the list's
-// sort group and sorts by that column: "编号" by record id, numeric columns as integers (a text
-// that is no number counts as 65535), the others as text ignoring letter case. Lists of one
+// sort group and sorts by that column: "编号" by record id, numeric columns by the value the model
+// gives under kSortValueRole (a blank cell counts as 65535), the others as text ignoring letter
+// case. Lists of one
 // group share the direction, so a click in one list reverses the next sort in another.
 
 #include <QSortFilterProxyModel>
@@ -10,6 +11,11 @@
 #include <vector>
 
 namespace trell {
+
+// The typed value a model gives for sorting a numeric cell (qint64; no value for a blank cell).
+inline constexpr int kSortValueRole = Qt::UserRole + 1;
+// What a blank numeric cell sorts as.
+inline constexpr qint64 kBlankSortValue = 65535;
 
 struct TSortLst {
     int SortCol = 0;
@@ -48,8 +54,5 @@ private:
     int m_tag = 0;
     int m_ud = 1;
 };
-
-// Integer value of a cell for sorting: the text as a number, 65535 when it is none.
-qint64 sortNumber(const QString& text);
 
 } // namespace trell

@@ -1,4 +1,6 @@
-#include "main/table_model.h"
+#include "gui/base/table_model.h"
+
+#include "gui/base/list_sort_proxy.h"
 
 #include <QBrush>
 #include <QColor>
@@ -38,6 +40,15 @@ QVariant TableListModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole: return cellText(index.row(), index.column());
+    case kSortValueRole: {
+        if (index.row() >= m_rows || index.column() >= int(m_desc.columns.size()))
+            return {};
+        const SortValueFn& value = m_desc.columns[std::size_t(index.column())].sortValue;
+        if (!value)
+            return {};
+        const std::optional<qint64> v = value(TextContext{m_s, m_names}, index.row());
+        return v ? QVariant::fromValue(*v) : QVariant();
+    }
     case Qt::BackgroundRole:
         if (m_forceColour && m_desc.draw == ListDraw::ForceColour && index.row() < int(m_s.S13PowColorArr.size())) {
             const TS13PowColor c = m_s.S13PowColorArr[std::size_t(index.row())];

@@ -1,4 +1,4 @@
-#include "main/placement.h"
+#include "gui/base/placement.h"
 
 #include <QApplication>
 #include <QGuiApplication>
