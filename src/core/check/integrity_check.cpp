@@ -112,9 +112,9 @@ std::vector<GroupEntry> groupEntries(RecordType type, EntryGroup g)
 // A free entry holds none in its key; a bond pair only when its kind is none as well.
 bool entryFree(const std::byte* rec, const GroupEntry& e, EntryGroup g)
 {
-    if (readField(rec, *e.key) != fieldNoneValue(*e.key))
+    if (readField(rec, *e.key) != e.key->none)
         return false;
-    return g != EntryGroup::Bonds || readField(rec, *e.value) == fieldNoneValue(*e.value);
+    return g != EntryGroup::Bonds || readField(rec, *e.value) == e.value->none;
 }
 
 // The entry the other side should hold: the same key (and for bonds the same kind).
@@ -148,7 +148,7 @@ QString tableText(RefKind kind)
 
 QString valueText(std::int64_t v, const FieldDesc& f)
 {
-    return v == fieldNoneValue(f) ? QCoreApplication::translate("IntegrityCheck", "无") : QString::number(v);
+    return v == f.none ? QCoreApplication::translate("IntegrityCheck", "无") : QString::number(v);
 }
 
 class Checker {
@@ -193,7 +193,7 @@ private:
             std::vector<char>& e = m_empty[std::size_t(t.slot)];
             e.resize(std::size_t(t.count));
             for (int r = 0; r < t.count; ++r)
-                e[std::size_t(r)] = readField(rec(t, r), *f) == fieldNoneValue(*f) ? 1 : 0;
+                e[std::size_t(r)] = readField(rec(t, r), *f) == f->none ? 1 : 0;
             m_emptyField[std::size_t(t.slot)] = f;
         }
     }
@@ -224,7 +224,7 @@ private:
     static CheckFix setNone(const ModeTable& t, int r, const FieldDesc& f)
     {
         CheckFix fix;
-        fix.writes.push_back({t.slot, r, &f, fieldNoneValue(f)});
+        fix.writes.push_back({t.slot, r, &f, f.none});
         return fix;
     }
 
@@ -236,7 +236,7 @@ private:
             if (f.ref == RefKind::None || f.isBytes)
                 continue;
             const RefTarget target = refTarget(f.ref, m_mode);
-            RefPlan p{&f, fieldNoneValue(f), target.count, f.ref, nullptr, nullptr, false, -1};
+            RefPlan p{&f, f.none, target.count, f.ref, nullptr, nullptr, false, -1};
             if (target.slot >= 0 && !m_empty[std::size_t(target.slot)].empty()) {
                 p.empty = &m_empty[std::size_t(target.slot)];
                 p.emptyField = m_emptyField[std::size_t(target.slot)];
@@ -329,7 +329,7 @@ private:
             const std::byte* a = rec(t, r);
             for (const GroupEntry& e : wives) {
                 const std::int64_t w = readField(a, *e.key);
-                if (w == fieldNoneValue(*e.key) || !validOfficer(w) || w == r)
+                if (w == e.key->none || !validOfficer(w) || w == r)
                     continue;
                 const std::byte* b = rec(t, int(w));
                 if (hasEntry(b, wives, EntryGroup::Spouses, r, 0))
@@ -355,8 +355,8 @@ private:
                 const GroupEntry& e = pairs[n];
                 const std::int64_t partner = readField(a, *e.key);
                 const std::int64_t kind = readField(a, *e.value);
-                const bool noPartner = partner == fieldNoneValue(*e.key);
-                const bool noKind = kind == fieldNoneValue(*e.value);
+                const bool noPartner = partner == e.key->none;
+                const bool noKind = kind == e.value->none;
                 if (noPartner && noKind)
                     continue;
                 if (noPartner || noKind) {
@@ -367,8 +367,8 @@ private:
                                 .arg(n + 1)
                                 .arg(valueText(partner, *e.key), valueText(kind, *e.value)));
                     CheckFix fix;
-                    fix.writes.push_back({t.slot, r, e.key, fieldNoneValue(*e.key)});
-                    fix.writes.push_back({t.slot, r, e.value, fieldNoneValue(*e.value)});
+                    fix.writes.push_back({t.slot, r, e.key, e.key->none});
+                    fix.writes.push_back({t.slot, r, e.value, e.value->none});
                     x.fix = std::move(fix);
                     continue;
                 }
@@ -410,7 +410,7 @@ private:
             const std::byte* a = rec(t, r);
             for (const GroupEntry& e : entries) {
                 const std::int64_t other = readField(a, *e.key);
-                if (other == fieldNoneValue(*e.key) || other >= t.count || other == r || isEmpty(t.slot, other))
+                if (other == e.key->none || other >= t.count || other == r || isEmpty(t.slot, other))
                     continue;
                 const std::byte* b = rec(t, int(other));
                 if (hasEntry(b, entries, g, r, 0))

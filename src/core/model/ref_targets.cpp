@@ -76,14 +76,4 @@ const FieldDesc* emptinessField(RecordType type)
     }
 }
 
-std::int64_t fieldNoneValue(const FieldDesc& f)
-{
-    switch (f.size) {
-    case 1: return kNoneByte;
-    case 2: return kNoneWord;
-    case 4: return kNoneCardinal;
-    default: return -1;
-    }
-}
-
 } // namespace trell

@@ -6,8 +6,6 @@
 #include "model/fields.h"
 #include "model/sec_types.h"
 
-#include <cstdint>
-
 namespace trell {
 
 struct RefTarget {
@@ -30,10 +28,5 @@ const char* refKindTableName(RefKind kind);
 // a corps without a governor, a troop type without a kind. Nullptr when the table has no notion
 // of an empty record.
 const FieldDesc* emptinessField(RecordType type);
-
-// The value that means "none" in a numeric field: 255 in a byte, 65535 in a word, 4294967295 in a
-// double word (what an emptied edit stores). One place, so that it can follow the descriptor once
-// the descriptor carries its own none value.
-std::int64_t fieldNoneValue(const FieldDesc& f);
 
 } // namespace trell
