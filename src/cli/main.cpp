@@ -45,8 +45,9 @@ static bool isRangeWord(const QString& w)
 
 bool Args::takesValue(const QString& name)
 {
-    static const QStringList valued = {"--scenario", "-o",      "--list",    "--datares", "--log", "--pair", "--ids",
-                                       "--from",     "--check", "--uncheck", "--range",   "--map", "--fill"};
+    static const QStringList valued = {"--scenario", "--scenario-a", "--scenario-b", "-o",    "--list",
+                                       "--datares",  "--log",        "--pair",       "--ids", "--from",
+                                       "--check",    "--uncheck",    "--range",      "--map", "--fill"};
     return valued.contains(name);
 }
 

@@ -2,8 +2,11 @@
 
 #include "container/table_directory.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 
 #include <cstring>
 
@@ -67,6 +70,25 @@ std::int64_t i64At(const QByteArray& data, qsizetype pos)
     if (pos >= 0 && pos + 8 <= data.size())
         std::memcpy(&v, data.constData() + pos, 8);
     return v;
+}
+
+QString cliPath()
+{
+    const QString cli = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/trellmoor-cli");
+    return QFileInfo(cli).isExecutable() ? cli : QString();
+}
+
+CliRun runCli(const QStringList& args)
+{
+    QProcess p;
+    p.start(cliPath(), args);
+    CliRun r;
+    if (!p.waitForFinished(60000))
+        return r;
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
 }
 
 namespace {

@@ -17,6 +17,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace trell::test {
@@ -49,6 +50,15 @@ QByteArray le32(std::uint32_t v);
 QByteArray le64(std::int64_t v);
 std::uint32_t u32At(const QByteArray& data, qsizetype pos);
 std::int64_t i64At(const QByteArray& data, qsizetype pos);
+
+// trellmoor-cli as built beside the tests (build/<preset>/bin); empty when it is not built.
+QString cliPath();
+// One run of trellmoor-cli: exit code (-1 when it crashed or hung), standard output and error.
+struct CliRun {
+    int code = -1;
+    QString out, err;
+};
+CliRun runCli(const QStringList& args);
 
 // Everything a Scenario holds (blob, SecInfo, every table of both modes) as one byte image, to
 // check that a failed operation changed nothing.
