@@ -1,6 +1,9 @@
 #include "gui/editors/editor_registry.h"
 
 #include "gui/editors/uGeneral.h"
+#include "gui/editors/uPass.h"
+#include "gui/editors/uTactic.h"
+#include "gui/editors/uWarScene.h"
 
 #include <functional>
 #include <map>
@@ -22,6 +25,9 @@ const std::map<QString, Factory>& factories()
     static const std::map<QString, Factory> f = {
         {QStringLiteral("TfrmGeneral"), make<TfrmGeneral>()},
         {QStringLiteral("TfrmI_General"), make<TfrmI_General>()},
+        {QStringLiteral("TfrmTactic"), make<TfrmTactic>()},
+        {QStringLiteral("TfrmWarScene"), make<TfrmWarScene>()},
+        {QStringLiteral("TfrmPass"), make<TfrmPass>()},
     };
     return f;
 }
