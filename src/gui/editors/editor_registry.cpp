@@ -1,6 +1,12 @@
 #include "gui/editors/editor_registry.h"
 
+#include "gui/editors/uCity.h"
+#include "gui/editors/uCityTech.h"
+#include "gui/editors/uCorps.h"
 #include "gui/editors/uGeneral.h"
+#include "gui/editors/uGlobalInfo.h"
+#include "gui/editors/uPowColor.h"
+#include "gui/editors/uPower.h"
 
 #include <functional>
 #include <map>
@@ -22,6 +28,12 @@ const std::map<QString, Factory>& factories()
     static const std::map<QString, Factory> f = {
         {QStringLiteral("TfrmGeneral"), make<TfrmGeneral>()},
         {QStringLiteral("TfrmI_General"), make<TfrmI_General>()},
+        {QStringLiteral("TfrmGlobalInfo"), make<TfrmGlobalInfo>()},
+        {QStringLiteral("TfrmPower"), make<TfrmPower>()},
+        {QStringLiteral("TfrmCorps"), make<TfrmCorps>()},
+        {QStringLiteral("TfrmPowColor"), make<TfrmPowColor>()},
+        {QStringLiteral("TfrmCity"), make<TfrmCity>()},
+        {QStringLiteral("TfrmCityTech"), make<TfrmCityTech>()},
     };
     return f;
 }
