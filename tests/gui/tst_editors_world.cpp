@@ -502,6 +502,7 @@ private Q_SLOTS:
             for (const char* name : {"cbbLocal", "cbbStateC", "cbbProsperity", "cbbFacsID1", "cbbCorpsID"})
                 QVERIFY2(cbb(d, name)->currentIndex() == -1, name);
             QCOMPARE(cbb(d, "cbbFacsID1")->count(), 34);
+            QCOMPARE(cbb(d, "cbbPrefectGen")->model(), cbb(d, "cbbMtMinister")->model()); // one officer list
             QCOMPARE(cbb(d, "cbbProsperity")->count(), 4);
             QCOMPARE(cbb(d, "cbbCorpsID")->findData(QVariant::fromValue<qint64>(9)), -1);
             QVERIFY(chk(d, "chkbFBuild2")->isChecked());

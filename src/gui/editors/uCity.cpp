@@ -83,6 +83,7 @@ QWidget* TfrmCity::basicGroup()
         e->setToolTip(tr("范围：0-%1").arg(kUsualProficiencyMax));
         f.add(captions[k], e);
     }
+    const int lastRow = grid->rowCount() - 1; // 弓兵熟练's
 
     // The battlefield stays hidden: the dialog leaves WarSceneID as it is unless the edit is
     // unlocked, which its box allows for one city at a time.
@@ -111,9 +112,11 @@ QWidget* TfrmCity::basicGroup()
         e->setToolTip(tr("范围：0-255"));
         unknown->addWidget(label(tr("未知%1：").arg(n), e));
         unknown->addWidget(e);
+        unknown->addSpacing(6);
     }
     unknown->addStretch();
-    grid->addLayout(unknown, row + 1, 0, 1, 8);
+    // Beside 弓兵熟练, the last field of the grid.
+    grid->addLayout(unknown, lastRow, 2, 1, 6);
     return box;
 }
 
@@ -126,7 +129,7 @@ QWidget* TfrmCity::techGroup()
     constexpr int kPerRow = 4;
     for (int n = 1; n <= kTechSlots; ++n) {
         QComboBox* tech = addCombo(QStringLiteral("cbbTechID%1").arg(n), numbered("TechID", n).c_str());
-        tech->setMinimumContentsLength(8);
+        tech->setMinimumContentsLength(9);
         tech->setAccessibleName(tr("都市技术%1").arg(n));
         QCheckBox* built = addCheck(QStringLiteral("chkbTBuild%1").arg(n), numbered("bTBuild", n).c_str(), tr("生效"));
         built->setAccessibleName(tr("都市技术%1生效").arg(n));

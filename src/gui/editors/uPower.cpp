@@ -2,8 +2,6 @@
 
 #include "container/table_directory.h"
 #include "gui/base/form_grid.h"
-#include "gui/base/messages.h"
-#include "gui/base/prompter.h"
 #include "gui/editors/uPowColor.h"
 #include "text/code_tables.h"
 
@@ -118,7 +116,7 @@ QWidget* TfrmPower::basicPage()
     colourRow->setContentsMargins(0, 0, 0, 0);
     colourRow->addWidget(edtPowColorID);
     colourRow->addWidget(shpPowColor);
-    colourRow->addStretch();
+    colourBox->setFocusProxy(edtPowColorID); // the caption's buddy leads to the edit
     f.add(tr("势力色："), colourBox);
     connect(edtPowColorID, &QLineEdit::textChanged, this, &TfrmPower::showColorSwatch);
 
@@ -127,6 +125,7 @@ QWidget* TfrmPower::basicPage()
     f.add(tr("lp101："), addEdit(QStringLiteral("edtlp101"), "lp101"), false, true);
     f.add(tr("lp102："), addEdit(QStringLiteral("edtlp102"), "lp102"), false, true);
     f.add(tr("lp103："), addCombo(QStringLiteral("cbblp103"), "lp103"));
+    grid->setColumnStretch(grid->columnCount(), 1); // spare width right of the fields
     lay->addWidget(grpBase);
 
     // "攻略城市": one check item per city, written byte by byte; an item the user did not change
@@ -140,6 +139,7 @@ QWidget* TfrmPower::basicPage()
     lvCity->setWrapping(true);
     lvCity->setResizeMode(QListView::Adjust);
     lvCity->setUniformItemSizes(true);
+    lvCity->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const QStringList& cityNames = m_ctx.names[nlCity];
     for (int c = 0; c < kCityCount; ++c) {
         const QString name = c < cityNames.size() ? cityNames[c] : tr("城市%1").arg(c);
@@ -166,7 +166,7 @@ QWidget* TfrmPower::basicPage()
         b->touched = (item->checkState() == Qt::Checked) != b->shownChecked;
     });
     const int rowHeight = lvCity->sizeHintForRow(0) > 0 ? lvCity->sizeHintForRow(0) : fontMetrics().height() + 4;
-    lvCity->setFixedHeight(rowHeight * kCityRowsShown + 2 * lvCity->frameWidth() + 4);
+    lvCity->setFixedHeight(rowHeight * kCityRowsShown + 2 * lvCity->frameWidth() + 8);
     cityLay->addWidget(lvCity);
 
     auto* boxes = new QGridLayout;
@@ -283,10 +283,6 @@ void TfrmPower::showColorSwatch()
 
 void TfrmPower::checkCities(int first, int last, bool on)
 {
-    if (lvCity->count() < kCityCount) {
-        m_ctx.prompter.inform(this, Prompter::Warning, msg::titleHint(), tr("攻略城市数量错误，该功能无法使用！"));
-        return;
-    }
     for (int c = first; c <= last; ++c)
         lvCity->item(c)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
 }
