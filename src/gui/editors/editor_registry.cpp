@@ -1,7 +1,13 @@
 #include "gui/editors/editor_registry.h"
 
+#include "gui/editors/uCity.h"
+#include "gui/editors/uCityTech.h"
+#include "gui/editors/uCorps.h"
 #include "gui/editors/uGeneral.h"
+#include "gui/editors/uGlobalInfo.h"
 #include "gui/editors/uPass.h"
+#include "gui/editors/uPowColor.h"
+#include "gui/editors/uPower.h"
 #include "gui/editors/uTactic.h"
 #include "gui/editors/uWarScene.h"
 
@@ -28,6 +34,12 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("TfrmTactic"), make<TfrmTactic>()},
         {QStringLiteral("TfrmWarScene"), make<TfrmWarScene>()},
         {QStringLiteral("TfrmPass"), make<TfrmPass>()},
+        {QStringLiteral("TfrmGlobalInfo"), make<TfrmGlobalInfo>()},
+        {QStringLiteral("TfrmPower"), make<TfrmPower>()},
+        {QStringLiteral("TfrmCorps"), make<TfrmCorps>()},
+        {QStringLiteral("TfrmPowColor"), make<TfrmPowColor>()},
+        {QStringLiteral("TfrmCity"), make<TfrmCity>()},
+        {QStringLiteral("TfrmCityTech"), make<TfrmCityTech>()},
     };
     return f;
 }
