@@ -36,8 +36,7 @@ TableListView* MainLists::createView(const QString& name, QWidget* parent)
     if (e->view)
         return e->view;
     if (e->desc->sortable) {
-        static const QStringList shared = {"lvCity", "lvPrestige", "lvI_Items", "lvI_General"};
-        auto group = shared.contains(name) ? m_sharedGroup : std::make_shared<TSortLst>();
+        auto group = e->desc->sortGroup == SortGroup::Shared ? m_sharedGroup : std::make_shared<TSortLst>();
         std::vector<bool> numeric;
         for (const ColumnDesc& c : e->desc->columns)
             numeric.push_back(c.numericSort);

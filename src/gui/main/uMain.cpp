@@ -37,61 +37,26 @@ namespace trell {
 
 namespace {
 
-// Outer tabs: caption, object name, the list it shows (empty for 基本信息 and the swap details).
-struct OuterTab {
-    const char* caption;
-    const char* objectName;
-    const char* list;
-};
-constexpr OuterTab kOuterTabs[] = {
-    {"基本信息", "rztbBase", ""},
-    {"兵种信息", "rztbArm", "lvArm"},
-    {"部落效果", "rztbTribeType", "lvTribeType"},
-    {"部落", "rztbTribe", "lvTribe"},
-    {"名品信息", "rztbItems", "lvItems"},
-    {"战法信息", "rztbTactic", "lvTactic"},
-    {"武将信息", "rztbGeneral", "lvGeneral"},
-    {"绊信息", "rztbBond", "lvBond"},
-    {"重臣特性", "rztbMinister", "lvMinister"},
-    {"头像集合", "rztbCGSets", "lvCGSets"},
-    {"名品信息", "rztbI_Items", "lvI_Items"},
-    {"武将信息", "rztbI_General", "lvI_General"},
-    {"对换信息明细", "rztbRep", ""},
-};
+// The outer tabs that show no list of their own: 基本信息 holds the pages of the lists whose parent
+// tab it is; 对换信息明细 the swap detail list.
+const char* const kBaseTab = "rztbBase";
+const char* const kRepTab = "rztbRep";
 
-// Pages of 基本信息.
-struct BasePage {
-    const char* caption;
-    const char* objectName;
-    const char* list;
-};
-constexpr BasePage kBasePages[] = {
-    {"全局信息", "rztbGlobalInfo", "lvGlobalInfo"},
-    {"势力信息", "rztbPower", "lvPower"},
-    {"军团信息", "rztbCorps", "lvCorps"},
-    {"城市信息", "rztbCity", "lvCity"},
-    {"关隘", "rztbPass", "lvPass"},
-    {"都市技术", "rztbCityTech", "lvCityTech"},
-    {"战场信息", "rztbWarScene", "lvWarScene"},
-    {"势力色", "rztbPowColor", "lvPowColor"},
-    {"推荐武将", "rztbGenRecom", "lvGenRecom"},
-    {"威名", "rztbPrestige", "lvPrestige"},
-    {"战术", "rztbTactical", "lvTactical"},
-    {"君令", "rztbMonarchCmd", "lvMonarchCmd"},
-};
-
-// Which tabs and pages a mode shows.
-bool shownInMode(const QString& objectName, TKT_SecMode mode)
+// The list a page shows (by the page's object name), or null for the two tabs above.
+const ListDesc* listOfPage(const QWidget* page)
 {
-    const bool shared = mode == stSharePK;
-    static const QStringList always = {"rztbBase", "rztbGlobalInfo", "rztbPower", "rztbCity",
-                                       "rztbPass", "rztbGenRecom",   "rztbTribe", "rztbRep"};
-    static const QStringList independentOnly = {"rztbCorps", "rztbI_Items", "rztbI_General"};
-    if (always.contains(objectName))
-        return true;
-    if (independentOnly.contains(objectName))
-        return !shared;
-    return shared;
+    for (const ListDesc& d : listDescs()) {
+        if (d.tabObjectName == page->objectName())
+            return &d;
+    }
+    return nullptr;
+}
+
+// Which tabs and pages a mode shows: a list's page as its description says, the others always.
+bool shownInMode(const QWidget* page, TKT_SecMode mode)
+{
+    const ListDesc* d = listOfPage(page);
+    return !d || d->shownIn(mode);
 }
 
 } // namespace
@@ -222,61 +187,63 @@ void TfrmMain::buildTabs()
     m_rzPgcMain->setDocumentMode(true);
     m_rzPgcMain->setUsesScrollButtons(true);
 
-    for (const OuterTab& t : kOuterTabs) {
-        const QString obj = QString::fromLatin1(t.objectName);
-        const QString list = QString::fromLatin1(t.list);
+    // 基本信息 first, with the pages of its lists; then a tab per list; the swap details last.
+    const QString baseCaption = tr("基本信息");
+    auto* basePage = new QWidget(m_rzPgcMain);
+    m_rzpgcBase = new SideTabWidget(basePage);
+    m_rzpgcBase->setObjectName(QStringLiteral("rzpgcBase"));
+    m_rzpgcBase->setAccessibleName(baseCaption);
+    m_rzpgcBase->setAccessibleDescription(QStringLiteral("rzpgcBase"));
+    for (const ListDesc& d : listDescs()) {
+        if (d.parentTab.isEmpty())
+            continue;
+        QWidget* inner = new QWidget(m_rzpgcBase);
+        inner->setObjectName(d.tabObjectName);
+        inner->setAccessibleName(d.tab);
+        inner->setAccessibleDescription(inner->objectName());
+        auto* lay = new QVBoxLayout(inner);
+        lay->setContentsMargins(0, 0, 0, 0);
+        TableListView* v = m_lists->createView(d.name, inner);
+        m_actions->attach(v);
+        lay->addWidget(v);
+        m_rzpgcBase->addTab(inner, d.tab);
+    }
+    m_btnMsgColor = new QPushButton(tr("MSG颜色"), basePage);
+    m_btnMsgColor->setObjectName(QStringLiteral("btnMsgColor"));
+    m_btnMsgColor->setAccessibleName(m_btnMsgColor->text());
+    m_btnMsgColor->setAccessibleDescription(QStringLiteral("btnMsgColor"));
+    m_btnMsgColor->setEnabled(false);
+    // The button sits under the page strip, in the room the strip leaves free.
+    basePage->installEventFilter(this);
+    auto* baseLay = new QVBoxLayout(basePage);
+    baseLay->setContentsMargins(0, 0, 0, 0);
+    baseLay->addWidget(m_rzpgcBase);
+    addOuterTab(basePage, QString::fromLatin1(kBaseTab), baseCaption);
+
+    for (const ListDesc& d : listDescs()) {
+        if (!d.parentTab.isEmpty())
+            continue;
         QWidget* page = nullptr;
-        if (obj == QLatin1String("rztbBase")) {
-            page = new QWidget(m_rzPgcMain);
-            m_rzpgcBase = new SideTabWidget(page);
-            m_rzpgcBase->setObjectName(QStringLiteral("rzpgcBase"));
-            m_rzpgcBase->setAccessibleName(QStringLiteral("基本信息"));
-            m_rzpgcBase->setAccessibleDescription(QStringLiteral("rzpgcBase"));
-            for (const BasePage& p : kBasePages) {
-                QWidget* inner = new QWidget(m_rzpgcBase);
-                inner->setObjectName(QString::fromLatin1(p.objectName));
-                inner->setAccessibleName(QString::fromUtf8(p.caption));
-                inner->setAccessibleDescription(inner->objectName());
-                auto* lay = new QVBoxLayout(inner);
-                lay->setContentsMargins(0, 0, 0, 0);
-                TableListView* v = m_lists->createView(QString::fromLatin1(p.list), inner);
-                m_actions->attach(v);
-                lay->addWidget(v);
-                m_rzpgcBase->addTab(inner, QString::fromUtf8(p.caption));
-            }
-            m_btnMsgColor = new QPushButton(QStringLiteral("MSG颜色"), page);
-            m_btnMsgColor->setObjectName(QStringLiteral("btnMsgColor"));
-            m_btnMsgColor->setAccessibleName(QStringLiteral("MSG颜色"));
-            m_btnMsgColor->setAccessibleDescription(QStringLiteral("btnMsgColor"));
-            m_btnMsgColor->setEnabled(false);
-            // The button sits under the page strip, in the room the strip leaves free.
-            page->installEventFilter(this);
-            auto* lay = new QVBoxLayout(page);
-            lay->setContentsMargins(0, 0, 0, 0);
-            lay->addWidget(m_rzpgcBase);
-        } else if (obj == QLatin1String("rztbGeneral")) {
-            page =
-                buildOfficerPage(list, m_rzpgcRe, m_affinity, QStringLiteral("lvGenRal"), QStringLiteral("btnVisible"));
-        } else if (obj == QLatin1String("rztbI_General")) {
-            page =
-                buildOfficerPage(list, m_rzpgcI_Re, m_affinityI, QStringLiteral("lvI_GenRal"), QStringLiteral("btn3"));
-        } else if (obj == QLatin1String("rztbRep")) {
-            page = new QWidget(m_rzPgcMain);
-            m_repPage = page;
-            new QVBoxLayout(page);
+        if (d.name == QLatin1String("lvGeneral")) {
+            page = buildOfficerPage(d.name, m_rzpgcRe, m_affinity, QStringLiteral("lvGenRal"),
+                                    QStringLiteral("btnVisible"));
+        } else if (d.name == QLatin1String("lvI_General")) {
+            page = buildOfficerPage(d.name, m_rzpgcI_Re, m_affinityI, QStringLiteral("lvI_GenRal"),
+                                    QStringLiteral("btn3"));
         } else {
             page = new QWidget(m_rzPgcMain);
             auto* lay = new QVBoxLayout(page);
             lay->setContentsMargins(0, 0, 0, 0);
-            TableListView* v = m_lists->createView(list, page);
+            TableListView* v = m_lists->createView(d.name, page);
             m_actions->attach(v);
             lay->addWidget(v);
         }
-        page->setObjectName(obj);
-        page->setAccessibleName(QString::fromUtf8(t.caption));
-        page->setAccessibleDescription(obj);
-        m_rzPgcMain->addTab(page, QString::fromUtf8(t.caption));
+        addOuterTab(page, d.tabObjectName, d.tab);
     }
+
+    m_repPage = new QWidget(m_rzPgcMain);
+    new QVBoxLayout(m_repPage);
+    addOuterTab(m_repPage, QString::fromLatin1(kRepTab), tr("对换信息明细"));
 
     m_swapPanel = new SwapPanel(this);
     setCentralWidget(m_rzPgcMain);
@@ -413,36 +380,36 @@ void TfrmMain::buildStatusBar()
     }
 }
 
+void TfrmMain::addOuterTab(QWidget* page, const QString& objectName, const QString& caption)
+{
+    page->setObjectName(objectName);
+    page->setAccessibleName(caption);
+    page->setAccessibleDescription(objectName);
+    m_rzPgcMain->addTab(page, caption);
+}
+
 bool TfrmMain::isListShown(const QString& name) const
 {
-    for (const BasePage& p : kBasePages) {
-        if (name == QLatin1String(p.list))
-            return shownInMode(QString::fromLatin1(p.objectName), scenario().mode() == stSecPK ? stSecPK : stSharePK);
-    }
-    for (const OuterTab& t : kOuterTabs) {
-        if (name == QLatin1String(t.list))
-            return shownInMode(QString::fromLatin1(t.objectName), scenario().mode() == stSecPK ? stSecPK : stSharePK);
-    }
-    return false;
+    const ListDesc* d = findList(name);
+    return d && d->shownIn(scenario().mode() == stSecPK ? stSecPK : stSharePK);
 }
 
 bool TfrmMain::showList(const QString& nameOrCaption)
 {
+    // A list's name, its tab's caption or the tab's object name.
+    auto names = [&nameOrCaption](const QWidget* page, const QString& caption) {
+        const ListDesc* d = listOfPage(page);
+        return nameOrCaption == caption || nameOrCaption == page->objectName() || (d && d->name == nameOrCaption);
+    };
     for (int i = 0; i < m_rzpgcBase->count(); ++i) {
-        QWidget* page = m_rzpgcBase->widget(i);
-        const BasePage& p = kBasePages[i];
-        if ((nameOrCaption == QLatin1String(p.list) || nameOrCaption == QString::fromUtf8(p.caption)) &&
-            m_rzpgcBase->isTabVisible(i)) {
+        if (names(m_rzpgcBase->widget(i), m_rzpgcBase->tabText(i)) && m_rzpgcBase->isTabVisible(i)) {
             m_rzPgcMain->setCurrentIndex(0);
-            m_rzpgcBase->setCurrentWidget(page);
+            m_rzpgcBase->setCurrentIndex(i);
             return true;
         }
     }
     for (int i = 0; i < m_rzPgcMain->count(); ++i) {
-        const OuterTab& t = kOuterTabs[i];
-        if ((nameOrCaption == QLatin1String(t.list) || nameOrCaption == QString::fromUtf8(t.caption) ||
-             nameOrCaption == QLatin1String(t.objectName)) &&
-            m_rzPgcMain->isTabVisible(i)) {
+        if (names(m_rzPgcMain->widget(i), m_rzPgcMain->tabText(i)) && m_rzPgcMain->isTabVisible(i)) {
             m_rzPgcMain->setCurrentIndex(i);
             return true;
         }
@@ -453,9 +420,9 @@ bool TfrmMain::showList(const QString& nameOrCaption)
 void TfrmMain::SetShow(TKT_SecMode mode)
 {
     for (int i = 0; i < m_rzPgcMain->count(); ++i)
-        m_rzPgcMain->setTabVisible(i, shownInMode(m_rzPgcMain->widget(i)->objectName(), mode));
+        m_rzPgcMain->setTabVisible(i, shownInMode(m_rzPgcMain->widget(i), mode));
     for (int i = 0; i < m_rzpgcBase->count(); ++i)
-        m_rzpgcBase->setTabVisible(i, shownInMode(m_rzpgcBase->widget(i)->objectName(), mode));
+        m_rzpgcBase->setTabVisible(i, shownInMode(m_rzpgcBase->widget(i), mode));
 
     // One swap panel serves both officer lists: it goes to the side panel of the mode's list.
     const bool shared = mode == stSharePK;

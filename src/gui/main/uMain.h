@@ -118,6 +118,7 @@ private:
     void buildMenus();
     void buildStatusBar();
     void buildTabs();
+    void addOuterTab(QWidget* page, const QString& objectName, const QString& caption);
     QWidget* buildOfficerPage(const QString& listName, QTabWidget*& sidePanel, AffinityPanel*& affinity,
                               const QString& affinityList, const QString& hideButton);
     void toggleSidePanel(int tag, bool shown);
