@@ -104,6 +104,9 @@ public:
     void startUp();
 
 Q_SIGNALS:
+    // An import (scenario data, registered officers, a table file) changed the scenario; the
+    // integrity check runs after it.
+    void importDone();
     // A scenario was opened and its lists are shown.
     void scenarioShown();
 
