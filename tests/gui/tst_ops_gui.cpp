@@ -300,6 +300,21 @@ private Q_SLOTS:
         QCOMPARE(w.ops().lvRep()->rowCountShown(), w.ops().RepLogLst().size());
         QVERIFY(w.isModified());
 
+        // Undo takes the whole batch back, names included, and the history says so in one line;
+        // redo brings it back with a line of its own.
+        QCOMPARE(w.action(QStringLiteral("mniUndo"))->text(), QStringLiteral("撤销 批量对换"));
+        fx.trigger("mniUndo");
+        QCOMPARE(cgOf(w.scenario(), 1), cg[1]);
+        QCOMPARE(cgOf(w.scenario(), 3), cg[3]);
+        QCOMPARE(w.names()[nlGeneral], names);
+        QVERIFY(!w.isModified());
+        QCOMPARE(memoLines(sp).size(), memo.size() + 1);
+        QCOMPARE(memoLines(sp).last(), QStringLiteral("【撤销】批量对换（3条）"));
+        fx.trigger("mniRedo");
+        QCOMPARE(cgOf(w.scenario(), 3), cg[1]);
+        QCOMPARE(w.names()[nlGeneral][3], names[1]);
+        QCOMPARE(memoLines(sp).last(), QStringLiteral("【重做】批量对换（3条）"));
+
         fx.trigger("mniBatClear");
         QCOMPARE(sp->lvRepBat->topLevelItemCount(), 0);
         // With an empty list the run does nothing at all.
