@@ -5,6 +5,7 @@
 
 #include "container/table_directory.h"
 #include "editors_tables_check.h"
+#include "gui/base/placement.h"
 #include "gui/editors/uArm.h"
 #include "gui/editors/uI_Items.h"
 #include "gui/editors/uItems.h"
@@ -104,6 +105,27 @@ private Q_SLOTS:
             d->reject();
         });
         QCOMPARE(result, int(QDialog::Rejected));
+    }
+
+    void troopTypesAndTribesOpenOverTheMainWindow()
+    {
+        // Centre of the screen for every other dialog; these two open over the main window anyway.
+        const int code = showPosition();
+        setShowPosition(4);
+        auto offset = [this](const char* list) {
+            QPoint off;
+            edit<EditorDialog>(fx(), QString::fromLatin1(list), {2}, [this, &off](EditorDialog* d) {
+                off = d->frameGeometry().center() - fx().w().frameGeometry().center();
+                d->reject();
+            });
+            return off.manhattanLength();
+        };
+        const int bond = offset("lvBond"), arm = offset("lvArm"), tribe = offset("lvTribe");
+        setShowPosition(code);
+        if (bond <= 2)
+            QSKIP("the screen and the main window share their centre");
+        QVERIFY(arm <= 2);
+        QVERIFY(tribe <= 2);
     }
 
     // ------------------------------------------------------------------ troop types
