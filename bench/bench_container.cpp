@@ -92,8 +92,9 @@ TRELL_BENCH(containerOpenPackedShared)
                    .arg(ok && produced == total ? QString() : QStringLiteral(", FAILED")));
 }
 
-// Saving the shared scenario into DATA1.S13 (tables stored into the blob, entry read, kind test,
-// blob written over its raw copy) against writing the same bytes into a file.
+// Saving the shared scenario into DATA1.S13 as the command line's resave does (every table stored
+// into the blob, entry read, kind test, blob written over its raw copy) against writing the same
+// bytes into a file. The editor stores only the records that changed (docStoreAndSaveAfterEdit).
 TRELL_BENCH(containerStoreAndSave)
 {
     const QString game = ctx.demoGameFolder();
@@ -119,7 +120,7 @@ TRELL_BENCH(containerStoreAndSave)
         QFile f(plainPath);
         ok = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && ok;
     });
-    ctx.report(QStringLiteral("store + raw save / plain write"), save, plain, 1.5,
+    ctx.report(QStringLiteral("store of every table + raw save / plain write"), save, plain, 2.5,
                QStringLiteral("%1 bytes; a new file of them takes %2 ms%3")
                    .arg(bytes.size())
                    .arg(fresh / 1e6, 0, 'f', 3)

@@ -1,12 +1,17 @@
 // fuzz_seeds DIR: writes seed corpora for the fuzz targets into DIR/<target>/.
 
 #include "container/table_directory.h"
+#include "demo_content.h"
 #include "demo_folder.h"
+#include "import/bushou_save.h"
+#include "settings/ref_lists.h"
+#include "table/table_file.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <cstring>
+#include <memory>
 
 using namespace trell;
 
@@ -32,6 +37,51 @@ bool put(const QString& dir, const QString& name, const QByteArray& data)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
 }
 
+// The first byte of a table_import input picks the list by its place in listDescs().
+QByteArray listByte(const QString& name)
+{
+    const auto& lists = listDescs();
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        if (lists[i].name == name)
+            return QByteArray(1, char(i));
+    }
+    return QByteArray(1, '\0');
+}
+
+// A few records of some tables of the demo's shared scenario as the export writes them, and filters.
+bool tableSeeds(const QString& dir)
+{
+    auto s = std::make_unique<Scenario>();
+    s->msSecData = demo::makeBlob(stSharePK, -1);
+    s->SecInfo.s_SecMode = stSharePK;
+    s->SecInfo.S_FileName = QStringLiteral("seed");
+    if (!LoadSecnTables(*s, stSharePK))
+        return false;
+    RefLists names;
+    LoadInfoLst(names, QDir(dir).filePath(QStringLiteral("no-DataRes")));
+    const struct {
+        const char* list;
+        std::vector<int> ids;
+        TableFormat format;
+        bool withText;
+    } seeds[] = {{"lvCity", {0, 1, 2}, TableFormat::Tsv, true},
+                 {"lvTactical", {0}, TableFormat::Csv, false},
+                 {"lvGenRecom", {0, 1, 2}, TableFormat::Tsv, false},
+                 {"lvGeneral", {5}, TableFormat::Csv, true}};
+    bool ok = true;
+    for (const auto& seed : seeds) {
+        const QString name = QString::fromLatin1(seed.list);
+        TableExportOptions options;
+        options.ids = seed.ids;
+        options.format = seed.format;
+        options.withText = seed.withText;
+        const TableExport e = exportTable(*findList(name), TextContext{*s, names}, options);
+        ok = ok && e.ok() && put(dir, name, listByte(name) + e.data);
+    }
+    return ok &&
+           put(dir, QStringLiteral("filter"), listByte(QStringLiteral("lvGeneral")) + "武力>=90 武将:\"曹 操\" 5");
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -53,5 +103,28 @@ int main(int argc, char* argv[])
     const QString sec = root + QStringLiteral("/sec_file");
     ok = ok && put(sec, QStringLiteral("shared"), plainBlob(stSharePK, -1).left(512)) &&
          put(sec, QStringLiteral("independent"), plainBlob(stSecPK, 101).left(512));
+    ok = ok && tableSeeds(root + QStringLiteral("/table_import"));
+    // The third byte picks the size the import target stretches the seed to: 2 is within bounds.
+    auto importSeed = [](TKT_SecMode mode, int secId) {
+        QByteArray b = plainBlob(mode, secId).left(512);
+        b[2] = 2;
+        return b;
+    };
+    const QString imp = root + QStringLiteral("/secn_import");
+    ok = ok && put(imp, QStringLiteral("base_game"), importSeed(stDefSec, 0)) &&
+         put(imp, QStringLiteral("shared"), importSeed(stSharePK, -1)) &&
+         put(imp, QStringLiteral("independent"), importSeed(stSecPK, 101));
+    // Registered officers: flags, first record, number, then the records from the first one on.
+    const QByteArray save = demo::makeRegisteredOfficerSave();
+    auto records = [&save](int first, int count) {
+        return save.mid(kBushouRecordsOffset + qsizetype(first) * kBushouRecordSize,
+                        qsizetype(count) * kBushouRecordSize);
+    };
+    const QString reg = root + QStringLiteral("/registered");
+    ok = ok && put(reg, QStringLiteral("records_0_1"), QByteArray("\x00\x00\x00\xE8\x03", 5) + records(0, 2)) &&
+         put(reg, QStringLiteral("record_150_simplified"), QByteArray("\x25\x96\x00\x10\x00", 5) + records(150, 1)) &&
+         put(reg, QStringLiteral("record_999_cut"),
+             QByteArray("\x06\xE7\x03\x00\x00", 5) + records(999, 1).left(1100)) &&
+         put(reg, QStringLiteral("colours"), defaultColorLines().join(QLatin1Char('\n')).toUtf8());
     return ok ? 0 : 1;
 }

@@ -30,27 +30,31 @@ int openFromArgs(const Args& a, OpenedScenario& out)
         return usageError(a.error());
     if (a.positional().size() != 1)
         return usageError(QStringLiteral("expected one PATH"));
-    out.path = a.positional().first();
+    return openScenario(a.positional().first(), a, QStringLiteral("--scenario"), out);
+}
+
+int openScenario(const QString& path, const Args& a, const QString& idOption, OpenedScenario& out)
+{
+    out.path = path;
     out.scenario = std::make_unique<Scenario>();
     const QFileInfo fi(out.path);
     if (!fi.exists())
         return fail(QStringLiteral("%1 does not exist").arg(out.path));
 
     if (!fi.isDir()) {
-        if (a.has(QStringLiteral("--scenario")))
-            return usageError(QStringLiteral("--scenario applies to a game folder, not to a scenario file"));
+        if (a.has(idOption))
+            return usageError(QStringLiteral("%1 applies to a game folder, not to a scenario file").arg(idOption));
         out.sourceFile = out.path;
         const SecnOutcome r = openSecFile(*out.scenario, out.path);
         return r.ok() ? 0 : fail(QStringLiteral("cannot open %1: %2").arg(out.path, outcomeText(r)));
     }
 
-    if (!a.has(QStringLiteral("--scenario")))
-        return usageError(QStringLiteral("a game folder needs --scenario ID (-1, 0-10, 30-35, 100-102)"));
+    if (!a.has(idOption))
+        return usageError(QStringLiteral("a game folder needs %1 ID (-1, 0-10, 30-35, 100-102)").arg(idOption));
     bool ok = false;
-    out.id = a.value(QStringLiteral("--scenario")).toInt(&ok);
+    out.id = a.value(idOption).toInt(&ok);
     if (!ok || (!isArchiveId(out.id) && !isDlcId(out.id)))
-        return usageError(QStringLiteral("no scenario with id %1 (-1, 0-10, 30-35, 100-102)")
-                              .arg(a.value(QStringLiteral("--scenario"))));
+        return usageError(QStringLiteral("no scenario with id %1 (-1, 0-10, 30-35, 100-102)").arg(a.value(idOption)));
     const QString game = normaliseGamePath(out.path);
     SecnOutcome r;
     if (isArchiveId(out.id)) {

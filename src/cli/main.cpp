@@ -30,9 +30,24 @@ int usageError(const QString& message)
     return 2;
 }
 
+// A word that continues a --range list: a stem of letters followed by '='.
+static bool isRangeWord(const QString& w)
+{
+    const qsizetype eq = w.indexOf(QLatin1Char('='));
+    if (eq <= 0)
+        return false;
+    for (qsizetype i = 0; i < eq; ++i) {
+        if (!w.at(i).isLetter() || w.at(i).unicode() > 127)
+            return false;
+    }
+    return true;
+}
+
 bool Args::takesValue(const QString& name)
 {
-    static const QStringList valued = {"--scenario", "-o", "--list", "--datares", "--log", "--pair"};
+    static const QStringList valued = {"--scenario", "--scenario-a", "--scenario-b", "-o",    "--list",
+                                       "--datares",  "--log",        "--pair",       "--ids", "--from",
+                                       "--check",    "--uncheck",    "--range",      "--map", "--fill"};
     return valued.contains(name);
 }
 
@@ -55,6 +70,9 @@ Args::Args(const QStringList& args)
                     return;
                 }
                 m_options.append({a, args[++i]});
+                // --range STEM=FROM:TO STEM=FROM:TO …: one option, several ranges
+                while (a == QLatin1String("--range") && i + 1 < args.size() && isRangeWord(args[i + 1]))
+                    m_options.append({a, args[++i]});
             } else {
                 m_options.append({a, QString()});
             }

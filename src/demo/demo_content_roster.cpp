@@ -511,19 +511,17 @@ private:
     }
 
     // Bond kinds: 0 朋友, 1 亲子, 2 夫妇, 3 义兄弟, 4 特殊绊 (the first entries of the bond table).
-    void bond(int a, int b, int kind, bool mutual = true)
+    void bond(int a, int b, int kind)
     {
         if (a == b || hasBond(a, b))
             return;
         const int fa = freeBond(a), fb = freeBond(b);
-        if (fa < 0 || (mutual && fb < 0))
+        if (fa < 0 || fb < 0)
             return;
         at(a).rec.Bonds[fa].Bond = Word(b);
         at(a).rec.Bonds[fa].BondID = Byte(kind);
-        if (mutual) {
-            at(b).rec.Bonds[fb].Bond = Word(a);
-            at(b).rec.Bonds[fb].BondID = Byte(kind);
-        }
+        at(b).rec.Bonds[fb].Bond = Word(a);
+        at(b).rec.Bonds[fb].BondID = Byte(kind);
     }
 
     void bonds()
@@ -547,11 +545,12 @@ private:
             if (std::abs(at(a).rec.Birth - at(b).rec.Birth) <= 12)
                 bond(a, b, k % 8 == 0 ? 4 : (k % 5 == 0 ? m_rng.range(5, 30) : 0));
         }
-        // A few one-sided bonds: admiration that is not returned.
+        // A few special bonds between people of any family. Bonds are mutual: each of the two
+        // holds the other, as the relation dialog writes them.
         for (int k = 0; k < 10; ++k) {
             const int a = m_rng.range(4, kTribalBegin - 1);
             const int b = m_rng.range(4, kTribalBegin - 1);
-            bond(a, b, 4, false);
+            bond(a, b, 4);
         }
     }
 

@@ -1,7 +1,12 @@
 #include "demo_fixture.h"
 
+#include "container/table_directory.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 
 #include <cstring>
 
@@ -67,6 +72,25 @@ std::int64_t i64At(const QByteArray& data, qsizetype pos)
     return v;
 }
 
+QString cliPath()
+{
+    const QString cli = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/trellmoor-cli");
+    return QFileInfo(cli).isExecutable() ? cli : QString();
+}
+
+CliRun runCli(const QStringList& args)
+{
+    QProcess p;
+    p.start(cliPath(), args);
+    CliRun r;
+    if (!p.waitForFinished(60000))
+        return r;
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
 namespace {
 
 template <class F>
@@ -108,6 +132,20 @@ QByteArray scenarioImage(const Scenario& s)
     forEachTable(const_cast<Scenario&>(s), [&img](std::span<std::byte> t) {
         img.append(reinterpret_cast<const char*>(t.data()), qsizetype(t.size()));
     });
+    return img;
+}
+
+QByteArray tableImage(const Scenario& s, int slot)
+{
+    const auto t = secnTableBytes(s, s.mode(), slot);
+    return QByteArray(reinterpret_cast<const char*>(t.data()), qsizetype(t.size()));
+}
+
+QByteArray tablesImage(const Scenario& s)
+{
+    QByteArray img;
+    for (int slot = 0; slot < kSecnSlotCount; ++slot)
+        img += tableImage(s, slot);
     return img;
 }
 

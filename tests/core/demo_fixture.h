@@ -17,6 +17,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace trell::test {
@@ -50,9 +51,21 @@ QByteArray le64(std::int64_t v);
 std::uint32_t u32At(const QByteArray& data, qsizetype pos);
 std::int64_t i64At(const QByteArray& data, qsizetype pos);
 
+// trellmoor-cli as built beside the tests (build/<preset>/bin); empty when it is not built.
+QString cliPath();
+// One run of trellmoor-cli: exit code (-1 when it crashed or hung), standard output and error.
+struct CliRun {
+    int code = -1;
+    QString out, err;
+};
+CliRun runCli(const QStringList& args);
+
 // Everything a Scenario holds (blob, SecInfo, every table of both modes) as one byte image, to
 // check that a failed operation changed nothing.
 QByteArray scenarioImage(const Scenario& s);
+// The bytes of one table of the open mode (by slot), and of every table of the open mode.
+QByteArray tableImage(const Scenario& s, int slot);
+QByteArray tablesImage(const Scenario& s);
 // Fills every table of the Scenario with a recognisable pattern (as unsaved edits would).
 void scribbleTables(Scenario& s, unsigned char seed);
 

@@ -4,9 +4,7 @@
 #include "container/scenario_io.h"
 #include "demo_fixture.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTest>
 
 #include <memory>
@@ -17,31 +15,14 @@ using namespace trell::test;
 class TestContainerCli : public QObject {
     Q_OBJECT
     std::unique_ptr<DemoFixture> m_fx;
-    QString m_cli;
 
-    struct Run {
-        int code = -1;
-        QString out, err;
-    };
-    Run run(const QStringList& args) const
-    {
-        QProcess p;
-        p.start(m_cli, args);
-        Run r;
-        if (!p.waitForFinished(60000))
-            return r;
-        r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.out = QString::fromUtf8(p.readAllStandardOutput());
-        r.err = QString::fromUtf8(p.readAllStandardError());
-        return r;
-    }
+    using Run = CliRun;
+    static Run run(const QStringList& args) { return runCli(args); }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        // Built beside the tests: build/<preset>/tests and build/<preset>/bin.
-        m_cli = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/trellmoor-cli");
-        if (!QFileInfo(m_cli).isExecutable())
+        if (cliPath().isEmpty())
             QSKIP("trellmoor-cli is not built");
         m_fx = std::make_unique<DemoFixture>();
         QVERIFY2(m_fx->ok(), qPrintable(m_fx->error()));

@@ -263,6 +263,25 @@ private Q_SLOTS:
         QCOMPARE(GetIniName(p), QDir(p.configDir).filePath(QStringLiteral("Trellmoor.ini")));
     }
 
+    // Without a writable program folder the settings go to a configuration folder that may not
+    // exist yet: it is created, the file is written, and the game folder survives a restart.
+    void iniInNewConfigFolder()
+    {
+        QTemporaryDir tmp;
+        AppPaths p;
+        p.exeDir = impossibleDir(tmp);
+        p.configDir = tmp.filePath(QStringLiteral("config/Trellmoor"));
+        TSecIni ini;
+        const IniOutcome first = LoadSecIni(ini, GetIniName(p));
+        QVERIFY2(first.ok, qPrintable(first.error));
+        QVERIFY(first.created);
+        QVERIFY(QFileInfo::exists(GetIniName(p)));
+        QVERIFY(saveGamePath(ini, QStringLiteral("/games/lorvane")).ok);
+        TSecIni again;
+        QVERIFY(LoadSecIni(again, GetIniName(p)).ok);
+        QCOMPARE(again.GamePath, QStringLiteral("/games/lorvane/"));
+    }
+
     void dataResLocation()
     {
         QTemporaryDir tmp;

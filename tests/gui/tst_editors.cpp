@@ -4,17 +4,21 @@
 
 #include "container/table_directory.h"
 #include "gui/base/doc_undo_stack.h"
+#include "gui/base/form_grid.h"
 #include "gui/base/table_view.h"
 #include "gui/editors/uGeneral.h"
 #include "gui/main/list_actions.h"
 #include "gui_fixture.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace trell;
 using namespace trell::test;
@@ -319,9 +323,99 @@ private Q_SLOTS:
             QCOMPARE(int(gi(id).Loyal), 77);
     }
 
+    // Enter confirms wherever the focus is, "取消" included: no button of the dialog takes Enter.
+    void enterWithCancelFocused()
+    {
+        g(20).InitForce = 10;
+        const int result = edit<TfrmGeneral>(fx(), "lvGeneral", {20}, [](TfrmGeneral* d) {
+            edt(d, "edtInitForce")->setText(QStringLiteral("77"));
+            for (QPushButton* b : d->findChildren<QPushButton*>())
+                QVERIFY2(!b->autoDefault() && !b->isDefault(), qPrintable(b->objectName()));
+            d->btnCancel->setFocus();
+            QTest::keyClick(d->btnCancel, Qt::Key_Return);
+        });
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(int(g(20).InitForce), 77);
+    }
+
+    // Check boxes the user did not touch keep every record's own value, also values a box cannot
+    // show (135 shows as checked and would read back as 1).
+    void untouchedFlagsKeepTheirValues()
+    {
+        const QList<int> ids = {21, 22, 23};
+        const Byte values[] = {0, 1, 135};
+        setUpScenario(fx().w(), [&](Scenario& s) {
+            for (int k = 0; k < 3; ++k) {
+                TS13PKS_General& o = s.S13GeneralPKArr[std::size_t(ids[k])];
+                o.BanOffs = o.bLWeapon = o.bLBook = o.bLTreasure = values[k];
+            }
+        });
+        // The current record is the one holding 135, then the one holding 1.
+        for (const QList<int>& order : {QList<int>{23, 21, 22}, QList<int>{22, 21, 23}}) {
+            edit<TfrmGeneral>(fx(), "lvGeneral", order, [](TfrmGeneral* d) {
+                edt(d, "edtInitForce")->setText(QStringLiteral("88"));
+                ok(d);
+            });
+            for (int k = 0; k < 3; ++k) {
+                const TS13PKS_General& o = g(ids[k]);
+                QCOMPARE(int(o.InitForce), 88);
+                QCOMPARE(int(o.BanOffs), int(values[k]));
+                QCOMPARE(int(o.bLWeapon), int(values[k]));
+                QCOMPARE(int(o.bLBook), int(values[k]));
+                QCOMPARE(int(o.bLTreasure), int(values[k]));
+            }
+        }
+    }
+
+    // A preset value equal to what an edit already shows still counts as the user's choice: it
+    // reaches every selected record.
+    void presetOfTheShownValueReachesAll()
+    {
+        class PresetProbe : public EditorDialog {
+        public:
+            PresetProbe(EditorContext c)
+                : EditorDialog(c, RecordType::PKS_General, slotGeneral, QStringLiteral("武将信息"))
+            {
+                auto* grid = new QGridLayout;
+                FormGrid f(*this, grid, 1);
+                f.add(QStringLiteral("武力："), addEdit(QStringLiteral("edtInitForce"), "InitForce"));
+                auto* combo = new QComboBox(this);
+                auto* button = new QPushButton(QStringLiteral("套取"), this);
+                button->setObjectName(QStringLiteral("btnGet"));
+                setPresets(combo, button, {Preset{QStringLiteral("五十"), {{QStringLiteral("edtInitForce"), 50}}}});
+                grid->addWidget(combo, 1, 0);
+                grid->addWidget(button, 1, 1);
+                auto* top = new QVBoxLayout(this);
+                top->addLayout(grid);
+                top->addLayout(buttonRow());
+                m_combo = combo;
+            }
+            QComboBox* m_combo;
+        };
+        TfrmMain& w = fx().w();
+        setUpScenario(w, [](Scenario& s) {
+            s.S13GeneralPKArr[24].InitForce = 50;
+            s.S13GeneralPKArr[25].InitForce = 60;
+        });
+        EditSelection sel;
+        sel.SelIndexLst = {QStringLiteral("24"), QStringLiteral("25")};
+        sel.SelIDLst = sel.SelIndexLst;
+        sel.CurRecIndex = 24;
+        PresetProbe d(EditorContext{w.doc(), sel, w.ini(), fx().prompter});
+        d.show();
+        d.m_combo->setCurrentIndex(0);
+        d.findChild<QPushButton*>(QStringLiteral("btnGet"))->click();
+        QCOMPARE(fx().prompter.lastText(), QStringLiteral("套取复制参数完成！！！"));
+        ok(&d);
+        QCOMPARE(int(g(24).InitForce), 50);
+        QCOMPARE(int(g(25).InitForce), 50);
+    }
+
     void controlsAreNamedForAccessibility()
     {
         edit<TfrmGeneral>(fx(), "lvGeneral", {1}, [](TfrmGeneral* d) {
+            QCOMPARE(d->objectName(), QStringLiteral("TfrmGeneral"));
+            QCOMPARE(d->accessibleDescription(), QStringLiteral("TfrmGeneral"));
             QLineEdit* force = edt(d, "edtInitForce");
             QCOMPARE(force->accessibleName(), QStringLiteral("武力"));
             QCOMPARE(force->accessibleDescription(), QStringLiteral("edtInitForce"));
@@ -375,6 +469,66 @@ private Q_SLOTS:
         QCOMPARE(changed, expected);
         for (int id : {11, 12, 13})
             QCOMPARE(int(std::uint8_t(saved[24756 + id * 432 + 14])), 90);
+    }
+
+    // The typical edit, then Ctrl+Z and Ctrl+Y: the rows, the tables and the modified mark follow;
+    // a save after the redo writes the edit, and undoing past the save marks the scenario modified.
+    void typicalEditUndoRedo()
+    {
+        TfrmMain& w = fx().w();
+        const QByteArray loadedTable = tableImage(w.scenario(), slotGeneral);
+        const qint64 data1Size = QFileInfo(fx().demo().paths().data1).size();
+        TableListView* v = w.list("lvGeneral");
+        const int forceColumn = 9;
+        QStringList before;
+        for (int id : {11, 12, 13})
+            before << v->textAt(v->rowOfRecord(id), forceColumn);
+        edit<TfrmGeneral>(fx(), "lvGeneral", {11, 12, 13}, [](TfrmGeneral* d) {
+            QLineEdit* e = edt(d, "edtInitForce");
+            e->selectAll();
+            QTest::keyClicks(e, QStringLiteral("90"));
+            QTest::keyClick(e, Qt::Key_Enter);
+        });
+        auto cells = [&] {
+            QStringList out;
+            for (int id : {11, 12, 13})
+                out << v->textAt(v->rowOfRecord(id), forceColumn);
+            return out;
+        };
+        const QStringList ninety = {QStringLiteral("90"), QStringLiteral("90"), QStringLiteral("90")};
+        QCOMPARE(cells(), ninety);
+        QVERIFY(w.isModified());
+        QCOMPARE(w.action(QStringLiteral("mniUndo"))->text(), QStringLiteral("撤销 修改武将"));
+        // The keys reach the window's shortcuts as they would from the keyboard.
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+
+        QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(cells(), before);
+        QVERIFY(tableImage(w.scenario(), slotGeneral) == loadedTable);
+        QVERIFY(!w.isModified());
+        QVERIFY(!w.action(QStringLiteral("mniSave"))->isEnabled());
+        // Undo selects what it changed.
+        QCOMPARE(v->selectedCount(), 3);
+
+        QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(cells(), ninety);
+        QVERIFY(w.isModified());
+
+        fx().trigger("mniSave");
+        QVERIFY(!w.isModified());
+        // The first save appends the scenario to DATA1.S13.
+        const QByteArray data1 = readFile(fx().demo().paths().data1);
+        for (int id : {11, 12, 13})
+            QCOMPARE(int(std::uint8_t(data1[data1Size + 24756 + id * 432 + 14])), 90);
+        QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); // nothing to redo
+        QVERIFY(!w.isModified());
+        QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(w.isModified());
+        QCOMPARE(cells(), before);
+        QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!w.isModified());
+        QCOMPARE(cells(), ninety);
     }
 };
 

@@ -380,12 +380,13 @@ SecnOutcome readSecFile(const QString& path, QByteArray& blob, TKT_SecMode& mode
     else if (kind == skDefSec && allowBaseGame)
         m = stDefSec;
     else
-        return failure(SecnError::UnknownKind, QStringLiteral("not a PK scenario file (kind %1, begins %2)")
+        return failure(SecnError::UnknownKind, QStringLiteral("not a %1scenario file (kind %2, begins %3)")
+                                                   .arg(allowBaseGame ? QString() : QStringLiteral("PK "))
                                                    .arg(int(kind))
                                                    .arg(BytesToHex(head, 7, QStringLiteral(" ")).trimmed()));
     const qint64 size = f.size();
     const qint64 minSize = SecnSizes[m];
-    const qint64 maxSize = minSize + 64 * 1024;
+    const qint64 maxSize = minSize + kSecFileSlack;
     if (size < minSize)
         return failure(SecnError::WrongMode, QStringLiteral("%1 bytes, a %2 scenario has at least %3")
                                                  .arg(size)

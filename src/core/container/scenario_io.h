@@ -59,6 +59,10 @@ SecnOutcome OpenSecn(Scenario& s, const QString& fileName, int id, const QString
 // The name of an independent scenario comes from the SecID of its global info record.
 SecnOutcome openSecFile(Scenario& s, const QString& path);
 
+// How much longer than its mode's blob a stand-alone scenario file may be (export padding and
+// whatever other tools append); a longer file is not taken for a scenario.
+inline constexpr std::int64_t kSecFileSlack = 64 * 1024;
+
 // Reads a whole stand-alone scenario file into `blob` after classifying it by its first bytes:
 // a PK shared or PK independent blob, and a base-game blob when `allowBaseGame` (import sources).
 // Refused before anything is read: other kinds (UnknownKind), files shorter than the mode's size

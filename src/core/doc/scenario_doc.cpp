@@ -12,7 +12,9 @@ namespace {
 // Equal bytes between two changed runs shorter than this join them into one run: fewer runs,
 // hardly more bytes.
 constexpr std::uint32_t kRunJoinGap = 8;
-// Blocks compared with memcmp before a changed block is searched byte by byte.
+// Tables are compared in large blocks first; a block that differs is searched in small blocks,
+// and a small block that differs byte by byte.
+constexpr std::uint32_t kCompareChunk = 4096;
 constexpr std::uint32_t kCompareBlock = 64;
 
 bool pkMode(TKT_SecMode m)
@@ -34,6 +36,14 @@ void changedRuns(const std::byte* before, const std::byte* after, std::uint32_t 
         }
     };
     for (std::uint32_t block = 0; block < size; block += kCompareBlock) {
+        if (block % kCompareChunk == 0) {
+            const std::uint32_t chunk = std::min(kCompareChunk, size - block);
+            if (std::memcmp(before + block, after + block, chunk) == 0) {
+                flushUpTo(block + chunk);
+                block += chunk - kCompareBlock;
+                continue;
+            }
+        }
         const std::uint32_t n = std::min(kCompareBlock, size - block);
         if (std::memcmp(before + block, after + block, n) == 0) {
             flushUpTo(block + n);
@@ -183,8 +193,10 @@ DocChange ScenarioDoc::run(const QString& text, const ChangeFn& change, const QS
             markUnstored(r.slot, r.offset, r.length);
         }
     }
-    // Officer names: the lines that differ, and the list's length when a swap padded it.
-    const qsizetype n = std::max(officerNames.size(), m_shadowNames.size());
+    // Officer names: the lines that differ, and the list's length when a swap padded it. A list
+    // that still shares its storage with the copy was not written to.
+    const qsizetype n =
+        officerNames.isSharedWith(m_shadowNames) ? 0 : std::max(officerNames.size(), m_shadowNames.size());
     for (qsizetype i = 0; i < n; ++i) {
         const QString before = i < m_shadowNames.size() ? m_shadowNames[i] : QString();
         const QString after = i < officerNames.size() ? officerNames[i] : QString();

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <set>
 #include <type_traits>
 
 namespace trell {
@@ -731,52 +732,81 @@ void writeField(void* record, const FieldDesc& f, std::int64_t v)
     }
 }
 
-namespace {
-
-struct CopyRun {
-    std::uint32_t src;
-    std::uint32_t dst;
-    std::uint32_t size;
-};
-
-// The byte runs that copyFieldsByName moves for one pair of layouts, merged where they are
-// contiguous in both, so that a whole-record conversion is a handful of memmoves.
-std::vector<CopyRun> buildCopyRuns(RecordType srcType, RecordType dstType)
+FieldCopy::FieldCopy(RecordType srcType, RecordType dstType)
+    : m_srcType(srcType)
+    , m_dstType(dstType)
+    , m_srcSize(recordSize(srcType))
+    , m_dstSize(recordSize(dstType))
 {
-    std::vector<CopyRun> runs;
     for (const FieldDesc& df : fieldsOf(dstType)) {
-        const FieldDesc* sf = findField(srcType, df.name);
-        if (!sf || sf->size != df.size || sf->isBytes != df.isBytes)
-            continue;
-        if (!runs.empty() && runs.back().src + runs.back().size == sf->offset &&
-            runs.back().dst + runs.back().size == df.offset) {
-            runs.back().size += df.size;
-        } else {
-            runs.push_back({sf->offset, df.offset, df.size});
-        }
+        if (const FieldDesc* sf = findField(srcType, df.name))
+            add(df, *sf);
     }
-    return runs;
 }
 
-} // namespace
+FieldCopy::FieldCopy(RecordType srcType, RecordType dstType, std::span<const std::string> names)
+    : m_srcType(srcType)
+    , m_dstType(dstType)
+    , m_srcSize(recordSize(srcType))
+    , m_dstSize(recordSize(dstType))
+{
+    const std::set<std::string_view> wanted(names.begin(), names.end());
+    for (const FieldDesc& df : fieldsOf(dstType)) {
+        if (!wanted.count(df.name))
+            continue;
+        if (const FieldDesc* sf = findField(srcType, df.name))
+            add(df, *sf);
+    }
+}
+
+void FieldCopy::add(const FieldDesc& df, const FieldDesc& sf)
+{
+    if (sf.size != df.size || sf.isBytes != df.isBytes)
+        return;
+    if (!m_runs.empty() && m_runs.back().src + m_runs.back().size == sf.offset &&
+        m_runs.back().dst + m_runs.back().size == df.offset) {
+        m_runs.back().size += df.size;
+    } else {
+        m_runs.push_back({sf.offset, df.offset, df.size});
+    }
+}
+
+void FieldCopy::apply(const void* src, void* dst) const
+{
+    const auto* s = static_cast<const unsigned char*>(src);
+    auto* d = static_cast<unsigned char*>(dst);
+    for (const Run& r : m_runs)
+        std::memmove(d + r.dst, s + r.src, r.size);
+}
+
+void FieldCopy::applyRange(const void* src, void* dst, std::size_t count) const
+{
+    const auto* s = static_cast<const unsigned char*>(src);
+    auto* d = static_cast<unsigned char*>(dst);
+    if (m_runs.size() == 1 && m_runs[0].size == m_srcSize && m_srcSize == m_dstSize) {
+        std::memmove(d, s, count * m_srcSize);
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i, s += m_srcSize, d += m_dstSize) {
+        for (const Run& r : m_runs)
+            std::memmove(d + r.dst, s + r.src, r.size);
+    }
+}
 
 void copyFieldsByName(RecordType srcType, const void* src, RecordType dstType, void* dst)
 {
     static std::mutex mutex;
-    static std::map<std::pair<int, int>, std::vector<CopyRun>> cache;
-    const std::vector<CopyRun>* runs;
+    static std::map<std::pair<int, int>, FieldCopy> cache;
+    const FieldCopy* copy;
     {
         std::lock_guard lock(mutex);
         const auto key = std::make_pair(int(srcType), int(dstType));
         auto it = cache.find(key);
         if (it == cache.end())
-            it = cache.emplace(key, buildCopyRuns(srcType, dstType)).first;
-        runs = &it->second;
+            it = cache.emplace(key, FieldCopy(srcType, dstType)).first;
+        copy = &it->second;
     }
-    const auto* s = static_cast<const unsigned char*>(src);
-    auto* d = static_cast<unsigned char*>(dst);
-    for (const CopyRun& r : *runs)
-        std::memmove(d + r.dst, s + r.src, r.size);
+    copy->apply(src, dst);
 }
 
 } // namespace trell

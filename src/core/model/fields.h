@@ -163,4 +163,37 @@ void writeField(void* record, const FieldDesc& f, std::int64_t v);
 // onto each other (base-game officer → PK shared officer, PK shared ↔ PK independent officer, …).
 void copyFieldsByName(RecordType srcType, const void* src, RecordType dstType, void* dst);
 
+// The same conversion prepared once and applied to many records: the byte runs that move the
+// fields named alike in both layouts (all of them, or only those listed in `names`), merged where
+// they are contiguous in both. A field whose size or kind differs between the layouts is skipped.
+class FieldCopy {
+public:
+    FieldCopy() = default;
+    FieldCopy(RecordType srcType, RecordType dstType);
+    FieldCopy(RecordType srcType, RecordType dstType, std::span<const std::string> names);
+
+    // One record.
+    void apply(const void* src, void* dst) const;
+    // `count` consecutive records of each table (a whole-record copy of one layout is one memmove).
+    void applyRange(const void* src, void* dst, std::size_t count) const;
+
+    bool empty() const { return m_runs.empty(); }
+    RecordType srcType() const { return m_srcType; }
+    RecordType dstType() const { return m_dstType; }
+
+private:
+    struct Run {
+        std::uint32_t src;
+        std::uint32_t dst;
+        std::uint32_t size;
+    };
+    void add(const FieldDesc& df, const FieldDesc& sf);
+
+    RecordType m_srcType = RecordType::PKS_General;
+    RecordType m_dstType = RecordType::PKS_General;
+    std::uint32_t m_srcSize = 0;
+    std::uint32_t m_dstSize = 0;
+    std::vector<Run> m_runs;
+};
+
 } // namespace trell

@@ -52,6 +52,8 @@ inline constexpr int kGenRalCount = 100; // affinity entries per officer
 inline constexpr int kSpEffSlots = 20;   // specialty slots per officer
 inline constexpr int kBondSlots = 5;     // bond pairs per officer
 
+inline constexpr int kSpecialtyCount = 20; // specialty ids 0 to 19 (商业 … 鬼谋)
+
 #pragma pack(push, 1)
 
 // ---------------------------------------------------------------- officers

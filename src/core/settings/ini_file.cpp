@@ -1,5 +1,9 @@
 #include "settings/ini_file.h"
 
+#include <QCoreApplication>
+
+#include <QDir>
+
 #include <QFileInfo>
 
 #include <cstdint>
@@ -204,6 +208,14 @@ bool IniFile::save(QString* error)
     for (const QString& l : m_lines) {
         text += l;
         text += QLatin1String("\r\n");
+    }
+    // The user's configuration folder may not exist yet the first time the settings go there.
+    const QString dir = QFileInfo(m_path).absolutePath();
+    if (!QDir().mkpath(dir)) {
+        if (error)
+            *error =
+                QCoreApplication::translate("trell::IniFile", "无法创建文件夹：%1").arg(QDir::toNativeSeparators(dir));
+        return false;
     }
     if (!writeFileAtomically(m_path, encodeText(text, m_encoding), error))
         return false;

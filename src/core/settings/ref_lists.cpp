@@ -99,12 +99,6 @@ QStringList loadAll(RefLists& lists, const Resolver& resolve)
     return problems;
 }
 
-bool isHexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
-}
-
 // TrimRight of the Delphi runtime: removes every character up to and including the blank.
 void trimRight(QString& s)
 {
@@ -165,32 +159,6 @@ QStringList defaultColorLines()
     for (const char* l : kDefaultColors)
         out << QString::fromLatin1(l);
     return out;
-}
-
-std::vector<MsgColorRow> msgColorRows(const QStringList& lines)
-{
-    std::vector<MsgColorRow> rows;
-    for (const QString& line : lines) {
-        const QStringList parts = line.split(QLatin1Char('\t'));
-        if (parts.size() < 2)
-            continue;
-        const QString colour = parts[1].trimmed();
-        if (colour.size() != 7 || colour.front() != QLatin1Char('#'))
-            continue;
-        bool hex = true;
-        for (qsizetype i = 1; i < 7; ++i)
-            hex = hex && isHexDigit(colour.at(i));
-        if (!hex)
-            continue;
-        MsgColorRow r;
-        r.code = parts[0];
-        r.colorText = colour;
-        r.r = std::uint8_t(colour.mid(1, 2).toUInt(nullptr, 16));
-        r.g = std::uint8_t(colour.mid(3, 2).toUInt(nullptr, 16));
-        r.b = std::uint8_t(colour.mid(5, 2).toUInt(nullptr, 16));
-        rows.push_back(r);
-    }
-    return rows;
 }
 
 bool LoadTacticTemplate(RefLists& lists, const QString& path, QString* error)

@@ -5,6 +5,7 @@
 
 #include "model/records.h"
 #include "settings/app_paths.h"
+#include "util/msg_color.h"
 
 #include <QString>
 #include <QStringList>
@@ -77,14 +78,7 @@ QStringList LoadInfoLst(RefLists& lists, const QString& dataResDir);
 // The built-in colour code table, as lines "code<TAB>#RRGGBB".
 QStringList defaultColorLines();
 
-// One row of the message colour viewer: a line of the colour list that has a code, a tab and a
-// colour written "#" and six hexadecimal digits. Other lines give no row.
-struct MsgColorRow {
-    QString code;
-    QString colorText; // "#E73333"
-    std::uint8_t r = 0, g = 0, b = 0;
-};
-std::vector<MsgColorRow> msgColorRows(const QStringList& lines);
+// The viewer's rows of these lines: msgColorRows (util/msg_color.h).
 
 // Reads the tactic template into lists.TplTacticArr. The file must start with the length byte 9
 // and the tag "TacticsMD"; the record count is limited to the whole records the file holds.

@@ -19,13 +19,14 @@ QString globalCode(Byte v, const std::array<QString, N>& t)
 }
 
 template <class F>
-void addGlobal(ListDesc& d, const char* caption, F f)
+ColumnDesc& addGlobal(ListDesc& d, const char* caption, F f)
 {
     d.columns.push_back(ColumnDesc{QString::fromUtf8(caption), false, [f](const TextContext& c, int i) -> QString {
                                        if (i != 0)
                                            return QString();
                                        return f(c, c.s.S13GlobalInfo);
                                    }});
+    return d.columns.back();
 }
 
 // 目标势力 and 请求方 name the force by id and ruler; ids beyond the force table show alone.
@@ -46,6 +47,7 @@ ListDesc globalInfoList()
 {
     ListDesc d =
         makeList("lvGlobalInfo", 30, "全局信息", kBase, ListKind::OwnerData, ListDraw::SelectedRows, false, rows(1, 1));
+    d.slot = slotGlobalInfo;
     using R = TS13GlobalInfo;
 #define G(caption, expr)                                                                                               \
     addGlobal(d, caption, [](const TextContext& c, const R& r) -> QString {                                            \
@@ -57,7 +59,7 @@ ListDesc globalInfoList()
     G("剧本名称", c.s.mode() == stSharePK ? QStringLiteral("共享剧本") : c.s.SecInfo.S_Name);
     G("开始年", dec(r.BegYear));
     G("开始月", QString::number(r.BegMonth + 1));
-    G("汉帝", officer(c, r.Emperor));
+    G("汉帝", officer(c, r.Emperor)).field = "Emperor";
     G("lp5", dec(r.lp5));
     G("lp6", dec(r.lp6));
     G("lp7", dec(r.lp7));
@@ -66,14 +68,14 @@ ListDesc globalInfoList()
     G("lp50", dec(r.lp50));
     G("lp51", dec(r.lp51));
     G("lp52", dec(r.lp52));
-    G("难易度", globalCode(r.Diffi, codes::Difficulty));
-    G("寿命", globalCode(r.Life, codes::Lifespan));
-    G("战死", globalCode(r.Killed, codes::PresentAbsent));
-    G("女性", globalCode(r.WomanDebut, codes::FemaleOfficers));
-    G("登场都市", globalCode(r.DebutCity, codes::HistoricalFictional));
-    G("历史事件", globalCode(r.HisEvent, codes::PresentAbsent));
-    G("势力动向", globalCode(r.PowerTrend, codes::ForceBehaviour));
-    G("lp4C", officer(c, r.lp4C));
+    G("难易度", globalCode(r.Diffi, codes::Difficulty)).field = "Diffi";
+    G("寿命", globalCode(r.Life, codes::Lifespan)).field = "Life";
+    G("战死", globalCode(r.Killed, codes::PresentAbsent)).field = "Killed";
+    G("女性", globalCode(r.WomanDebut, codes::FemaleOfficers)).field = "WomanDebut";
+    G("登场都市", globalCode(r.DebutCity, codes::HistoricalFictional)).field = "DebutCity";
+    G("历史事件", globalCode(r.HisEvent, codes::PresentAbsent)).field = "HisEvent";
+    G("势力动向", globalCode(r.PowerTrend, codes::ForceBehaviour)).field = "PowerTrend";
+    G("lp4C", officer(c, r.lp4C)).field = "lp4C";
     G("lp4E", decOrBlank(r.lp4E));
 #undef G
     return d;
@@ -83,23 +85,26 @@ ListDesc powerList()
 {
     ListDesc d =
         makeList("lvPower", 10, "势力信息", kBase, ListKind::OwnerData, ListDraw::SelectedRows, true, rows(60, 60));
+    d.slot = slotPower;
     using R = TS13Power;
-    auto col = [&d](const char* caption, auto f) { addColumn(d, &Scenario::S13PowerArr, caption, false, f); };
-    col("势力", TRELL_CELL(officer(c, r.Monarch)));
+    auto col = [&d](const char* caption, auto f) -> ColumnDesc& {
+        return addColumn(d, &Scenario::S13PowerArr, caption, false, f);
+    };
+    col("势力", TRELL_CELL(officer(c, r.Monarch))).field = "Monarch";
     col("势力色", TRELL_CELL(decOrBlank(r.PowColorID)));
-    col("史实国号", TRELL_CELL(nameFrom(c, nlCountry, r.HistoryCountry)));
-    col("国号", TRELL_CELL(nameFrom(c, nlCountry, r.Country)));
-    col("军师重臣", TRELL_CELL(officer(c, r.JSMinister)));
-    col("内政重臣", TRELL_CELL(officer(c, r.NZMinister)));
-    col("军事重臣", TRELL_CELL(officer(c, r.MtMinister)));
+    col("史实国号", TRELL_CELL(nameFrom(c, nlCountry, r.HistoryCountry))).field = "HistoryCountry";
+    col("国号", TRELL_CELL(nameFrom(c, nlCountry, r.Country))).field = "Country";
+    col("军师重臣", TRELL_CELL(officer(c, r.JSMinister))).field = "JSMinister";
+    col("内政重臣", TRELL_CELL(officer(c, r.NZMinister))).field = "NZMinister";
+    col("军事重臣", TRELL_CELL(officer(c, r.MtMinister))).field = "MtMinister";
     col("势力方针", TRELL_CELL(dec(r.lp101)));
     col("攻略方针", TRELL_CELL(dec(r.lp102)));
-    col("目标势力", TRELL_CELL(forceIdAndRuler(c, r.lp103, true)));
-    col("请求方", TRELL_CELL(forceIdAndRuler(c, r.Requester, false)));
-    col("请求攻击", TRELL_CELL(city(c, r.ReqConditionAtt)));
-    col("请求防守", TRELL_CELL(city(c, r.ReqConditionDef)));
+    col("目标势力", TRELL_CELL(forceIdAndRuler(c, r.lp103, true))).field = "lp103";
+    col("请求方", TRELL_CELL(forceIdAndRuler(c, r.Requester, false))).field = "Requester";
+    col("请求攻击", TRELL_CELL(city(c, r.ReqConditionAtt))).field = "ReqConditionAtt";
+    col("请求防守", TRELL_CELL(city(c, r.ReqConditionDef))).field = "ReqConditionDef";
     col("请求剩余月", TRELL_CELL(dec(r.ReqSurplusMonth)));
-    col("联合", TRELL_CELL(yesNo(r.lpF9)));
+    col("联合", TRELL_CELL(yesNo(r.lpF9))).field = "lpF9";
     col("恶行时效", TRELL_CELL(dec(r.EvilTime)));
     col("外交解禁", TRELL_CELL(dec(r.DiplomacyLifted)));
     return d;
@@ -109,18 +114,19 @@ ListDesc corpsList()
 {
     ListDesc d =
         makeList("lvCorps", 8, "军团信息", kBase, ListKind::OwnerData, ListDraw::SelectedRows, true, rows(120, 120));
+    d.slot = slotCorps;
     using R = TS13Corps;
     // Corps exist only in independent scenarios; in other modes the rows stay blank.
-    auto col = [&d](const char* caption, auto f) {
-        addColumn(d, &Scenario::S13CorpsArr, caption, false, [f](const TextContext& c, const R& r, int i) {
+    auto col = [&d](const char* caption, auto f) -> ColumnDesc& {
+        return addColumn(d, &Scenario::S13CorpsArr, caption, false, [f](const TextContext& c, const R& r, int i) {
             return c.s.mode() == stSecPK ? f(c, r, i) : QString();
         });
     };
-    col("军团", TRELL_CELL(officer(c, r.Governor)));
-    col("势力", TRELL_CELL(forceRulerOrId(c, r.PowerID)));
-    col("军师重臣", TRELL_CELL(officer(c, r.JSMinister)));
-    col("内政重臣", TRELL_CELL(officer(c, r.NZMinister)));
-    col("军事重臣", TRELL_CELL(officer(c, r.MtMinister)));
+    col("军团", TRELL_CELL(officer(c, r.Governor))).field = "Governor";
+    col("势力", TRELL_CELL(forceRulerOrId(c, r.PowerID))).field = "PowerID";
+    col("军师重臣", TRELL_CELL(officer(c, r.JSMinister))).field = "JSMinister";
+    col("内政重臣", TRELL_CELL(officer(c, r.NZMinister))).field = "NZMinister";
+    col("军事重臣", TRELL_CELL(officer(c, r.MtMinister))).field = "MtMinister";
     return d;
 }
 
@@ -128,25 +134,29 @@ ListDesc cityList()
 {
     ListDesc d =
         makeList("lvCity", 11, "城市信息", kBase, ListKind::Filled, ListDraw::SelectedRows, true, rows(60, 60));
+    d.slot = slotCity;
+    d.nameColumn = 1;
     using R = TS13City;
-    auto col = [&d](const char* caption, auto f) { addColumn(d, &Scenario::S13CityArr, caption, false, f); };
+    auto col = [&d](const char* caption, auto f) -> ColumnDesc& {
+        return addColumn(d, &Scenario::S13CityArr, caption, false, f);
+    };
     col("都市", TRELL_CELL(lineOf(c.names[nlCity], i)));
-    col("地方", TRELL_CELL(table(r.Local, codes::Region)));
-    col("州", TRELL_CELL(table(r.StateC, codes::Province)));
-    col("州都", TRELL_CELL(table(r.bStateCity, codes::YesNo)));
+    col("地方", TRELL_CELL(table(r.Local, codes::Region))).field = "Local";
+    col("州", TRELL_CELL(table(r.StateC, codes::Province))).field = "StateC";
+    col("州都", TRELL_CELL(table(r.bStateCity, codes::YesNo))).field = "bStateCity";
     col("战场", TRELL_CELL(dec(r.WarSceneID)));
-    col("势力", TRELL_CELL(corpsForce(c, r.CorpsID)));
-    col("军团", TRELL_CELL(corpsGovernor(c, r.CorpsID)));
-    col("太守", TRELL_CELL(officer(c, r.PrefectGen)));
-    col("军师重臣", TRELL_CELL(officer(c, r.JSMinister)));
-    col("内政重臣", TRELL_CELL(officer(c, r.NZMinister)));
-    col("军事重臣", TRELL_CELL(officer(c, r.MtMinister)));
+    col("势力", TRELL_CELL(corpsForce(c, r.CorpsID))).field = "CorpsID";
+    col("军团", TRELL_CELL(corpsGovernor(c, r.CorpsID))).field = "CorpsID";
+    col("太守", TRELL_CELL(officer(c, r.PrefectGen))).field = "PrefectGen";
+    col("军师重臣", TRELL_CELL(officer(c, r.JSMinister))).field = "JSMinister";
+    col("内政重臣", TRELL_CELL(officer(c, r.NZMinister))).field = "NZMinister";
+    col("军事重臣", TRELL_CELL(officer(c, r.MtMinister))).field = "MtMinister";
     col("资金", TRELL_CELL(dec(r.Money)));
     col("军粮", TRELL_CELL(dec(r.Food)));
     col("非兵役人口", TRELL_CELL(dec(r.Population)));
     col("兵役人口", TRELL_CELL(dec(r.WarPople)));
     col("民心", TRELL_CELL(dec(r.PeopleSatisf)));
-    col("繁荣度", TRELL_CELL(table(r.Prosperity, codes::Prosperity)));
+    col("繁荣度", TRELL_CELL(table(r.Prosperity, codes::Prosperity))).field = "Prosperity";
     col("商业", TRELL_CELL(dec(r.Biz)));
     col("农业", TRELL_CELL(dec(r.Farm)));
     col("文化", TRELL_CELL(dec(r.Culture)));
@@ -154,13 +164,13 @@ ListDesc cityList()
     col("骑兵熟练", TRELL_CELL(dec(r.RideExp)));
     col("弓兵熟练", TRELL_CELL(dec(r.BowExp)));
     col("最大耐久", TRELL_CELL(dec(r.MaxDura)));
-    col("邻近都市", TRELL_CELL(city(c, r.LCity[0])));
-    col("邻近都市", TRELL_CELL(city(c, r.LCity[1])));
-    col("邻近都市", TRELL_CELL(city(c, r.LCity[2])));
-    col("邻近都市", TRELL_CELL(city(c, r.LCity[3])));
-    col("邻近都市", TRELL_CELL(city(c, r.LCity[4])));
-    col("邻近都市", TRELL_CELL(city(c, r.LCity[5])));
-    col("邻近都市", TRELL_CELL(city(c, r.LCity[6])));
+    col("邻近都市", TRELL_CELL(city(c, r.LCity[0]))).field = "LCity1";
+    col("邻近都市", TRELL_CELL(city(c, r.LCity[1]))).field = "LCity2";
+    col("邻近都市", TRELL_CELL(city(c, r.LCity[2]))).field = "LCity3";
+    col("邻近都市", TRELL_CELL(city(c, r.LCity[3]))).field = "LCity4";
+    col("邻近都市", TRELL_CELL(city(c, r.LCity[4]))).field = "LCity5";
+    col("邻近都市", TRELL_CELL(city(c, r.LCity[5]))).field = "LCity6";
+    col("邻近都市", TRELL_CELL(city(c, r.LCity[6]))).field = "LCity7";
     col("未知1", TRELL_CELL(dec(r.bArr3[0])));
     col("未知2", TRELL_CELL(dec(r.bArr3[1])));
     col("未知3", TRELL_CELL(dec(r.bArr3[2])));
@@ -172,11 +182,15 @@ ListDesc cityList()
 ListDesc passList()
 {
     ListDesc d = makeList("lvPass", 16, "关隘", kBase, ListKind::OwnerData, ListDraw::None, true, rows(20, 20));
+    d.slot = slotPass;
+    d.nameColumn = 1;
     using R = TS13Pass;
-    auto col = [&d](const char* caption, auto f) { addColumn(d, &Scenario::S13PassArr, caption, false, f); };
+    auto col = [&d](const char* caption, auto f) -> ColumnDesc& {
+        return addColumn(d, &Scenario::S13PassArr, caption, false, f);
+    };
     col("名称", TRELL_CELL(lineOf(c.names[nlPass], i)));
     col("战场", TRELL_CELL(dec(r.WarSceneID)));
-    col("势力", TRELL_CELL(forceRulerOrId(c, r.PowerID)));
+    col("势力", TRELL_CELL(forceRulerOrId(c, r.PowerID))).field = "PowerID";
     col("耐久", TRELL_CELL(dec(r.Dura)));
     col("lC", TRELL_CELL(dec(r.lpC)));
     col("lpD", TRELL_CELL(dec(r.lpD)));
@@ -190,8 +204,12 @@ ListDesc cityTechList()
 {
     ListDesc d =
         makeList("lvCityTech", 15, "都市技术", kBase, ListKind::OwnerData, ListDraw::SelectedRows, true, rows(100, 0));
+    d.slot = slotCityTech;
+    d.nameColumn = 1;
     using R = TS13PKCityTech;
-    auto col = [&d](const char* caption, auto f) { addColumn(d, &Scenario::S13CityTechPKArr, caption, false, f); };
+    auto col = [&d](const char* caption, auto f) -> ColumnDesc& {
+        return addColumn(d, &Scenario::S13CityTechPKArr, caption, false, f);
+    };
     col("名称", TRELL_CELL(lineOf(c.names[nlCityTech], i)));
     col("lp5", TRELL_CELL(decOrBlank(r.lp5)));
     col("lp6", TRELL_CELL(decOrBlank(r.lp6)));
@@ -204,8 +222,11 @@ ListDesc warSceneList()
 {
     ListDesc d = makeList("lvWarScene", 14, "战场信息", kBase, ListKind::OwnerData, ListDraw::SelectedRows, true,
                           rows(kWarScenePKCount, 0));
+    d.slot = slotWarScene;
     using R = TS13PKWarScene;
-    auto col = [&d](const char* caption, auto f) { addColumn(d, &Scenario::S13WarScenePKArr, caption, false, f); };
+    auto col = [&d](const char* caption, auto f) -> ColumnDesc& {
+        return addColumn(d, &Scenario::S13WarScenePKArr, caption, false, f);
+    };
     col("名称", TRELL_CELL(QString::number(i)));
     col("lp5", TRELL_CELL(dec(r.lp5)));
     col("lp6", TRELL_CELL(dec(r.lp6)));
@@ -242,8 +263,11 @@ ListDesc powColorList()
 {
     ListDesc d = makeList("lvPowColor", 9, "势力色", kBase, ListKind::OwnerData, ListDraw::ForceColour, true,
                           rows(kPowColorCount, 0));
+    d.slot = slotPowColor;
     using R = TS13PowColor;
-    auto col = [&d](const char* caption, auto f) { addColumn(d, &Scenario::S13PowColorArr, caption, false, f); };
+    auto col = [&d](const char* caption, auto f) -> ColumnDesc& {
+        return addColumn(d, &Scenario::S13PowColorArr, caption, false, f);
+    };
     col("lp5", TRELL_CELL(QString()));
     col("lp6", TRELL_CELL(QString()));
     col("lp7", TRELL_CELL(QString()));
@@ -257,11 +281,17 @@ ListDesc genRecomList()
 {
     ListDesc d = makeList("lvGenRecom", 13, "推荐武将", kBase, ListKind::OwnerData, ListDraw::SelectedRows, true,
                           rows(kGenRecomCount, kGenRecomCount));
-    d.columns.push_back(ColumnDesc{QStringLiteral("武将"), false, [](const TextContext& c, int i) -> QString {
+    d.slot = slotGlobalInfo;
+    d.elementField = "GenRecom";
+    d.columns.push_back(ColumnDesc{QStringLiteral("武将"),
+                                   false,
+                                   [](const TextContext& c, int i) -> QString {
                                        if (i < 0 || i >= kGenRecomCount)
                                            return QString();
                                        return officer(c, c.s.S13GlobalInfo.GenRecom[i]);
-                                   }});
+                                   },
+                                   {},
+                                   "GenRecom"});
     return d;
 }
 
@@ -269,40 +299,44 @@ ListDesc prestigeList()
 {
     ListDesc d =
         makeList("lvPrestige", 80, "威名", kBase, ListKind::Filled, ListDraw::None, true, rows(kPrestigeCount, 0));
+    d.slot = slotPrestige;
+    d.nameColumn = 1;
     using R = TS13PKPrestige;
-    auto col = [&d](const char* caption, auto f) { addColumn(d, &Scenario::S13PKPrestigeArr, caption, false, f); };
+    auto col = [&d](const char* caption, auto f) -> ColumnDesc& {
+        return addColumn(d, &Scenario::S13PKPrestigeArr, caption, false, f);
+    };
     col("威名", TRELL_CELL(lineOf(c.names[nlPrestige], i)));
     col("LV", TRELL_CELL(decOrBlank(r.Lv)));
     col("条件1", TRELL_CELL(decOrBlank(r.if1)));
     col("条件2", TRELL_CELL(decOrBlank(r.if2)));
     col("条件3", TRELL_CELL(decOrBlank(r.if3)));
-    col("系统", TRELL_CELL(table(r.PreSystem, codes::PrestigeSystem)));
-    col("必要威名", TRELL_CELL(nameFrom(c, nlPrestige, r.RePrestige)));
-    col("固有", TRELL_CELL(officer(c, r.InherentGen[0])));
-    col("固有", TRELL_CELL(officer(c, r.InherentGen[1])));
-    col("固有", TRELL_CELL(officer(c, r.InherentGen[2])));
-    col("固有", TRELL_CELL(officer(c, r.InherentGen[3])));
-    col("固有", TRELL_CELL(officer(c, r.InherentGen[4])));
+    col("系统", TRELL_CELL(table(r.PreSystem, codes::PrestigeSystem))).field = "PreSystem";
+    col("必要威名", TRELL_CELL(nameFrom(c, nlPrestige, r.RePrestige))).field = "RePrestige";
+    col("固有", TRELL_CELL(officer(c, r.InherentGen[0]))).field = "InherentGen1";
+    col("固有", TRELL_CELL(officer(c, r.InherentGen[1]))).field = "InherentGen2";
+    col("固有", TRELL_CELL(officer(c, r.InherentGen[2]))).field = "InherentGen3";
+    col("固有", TRELL_CELL(officer(c, r.InherentGen[3]))).field = "InherentGen4";
+    col("固有", TRELL_CELL(officer(c, r.InherentGen[4]))).field = "InherentGen5";
     col("必要名声", TRELL_CELL(decOrBlank(r.ReputeV)));
-    col("战术", TRELL_CELL(nameFrom(c, nlTactical, r.Tactical[0])));
-    col("战术", TRELL_CELL(nameFrom(c, nlTactical, r.Tactical[1])));
-    col("战术", TRELL_CELL(nameFrom(c, nlTactical, r.Tactical[2])));
+    col("战术", TRELL_CELL(nameFrom(c, nlTactical, r.Tactical[0]))).field = "Tactical1";
+    col("战术", TRELL_CELL(nameFrom(c, nlTactical, r.Tactical[1]))).field = "Tactical2";
+    col("战术", TRELL_CELL(nameFrom(c, nlTactical, r.Tactical[2]))).field = "Tactical3";
     col("lp24", TRELL_CELL(dec(r.lp24)));
     col("lp25", TRELL_CELL(dec(r.lp25)));
     col("lp26", TRELL_CELL(dec(r.lp26)));
-    col("君令", TRELL_CELL(nameFrom(c, nlMonarchCmd, r.MonarchCmd)));
+    col("君令", TRELL_CELL(nameFrom(c, nlMonarchCmd, r.MonarchCmd))).field = "MonarchCmd";
     col("lp28", TRELL_CELL(dec(r.lp28)));
     col("lp29", TRELL_CELL(dec(r.lp29)));
     col("lp2A", TRELL_CELL(dec(r.lp2A)));
     col("lp2B", TRELL_CELL(dec(r.lp2B)));
     col("lp2C", TRELL_CELL(dec(r.lp2C)));
     col("lp2D", TRELL_CELL(dec(r.lp2D)));
-    col("lp2E", TRELL_CELL(yesNo(r.lp2E)));
-    col("lp2F", TRELL_CELL(yesNo(r.lp2F)));
-    col("lp30", TRELL_CELL(yesNo(r.lp30)));
-    col("lp31", TRELL_CELL(yesNo(r.lp31)));
-    col("lp32", TRELL_CELL(yesNo(r.lp32)));
-    col("lp33", TRELL_CELL(yesNo(r.lp33)));
+    col("lp2E", TRELL_CELL(yesNo(r.lp2E))).field = "lp2E";
+    col("lp2F", TRELL_CELL(yesNo(r.lp2F))).field = "lp2F";
+    col("lp30", TRELL_CELL(yesNo(r.lp30))).field = "lp30";
+    col("lp31", TRELL_CELL(yesNo(r.lp31))).field = "lp31";
+    col("lp32", TRELL_CELL(yesNo(r.lp32))).field = "lp32";
+    col("lp33", TRELL_CELL(yesNo(r.lp33))).field = "lp33";
     return d;
 }
 
@@ -310,8 +344,12 @@ ListDesc tacticalList()
 {
     ListDesc d =
         makeList("lvTactical", 81, "战术", kBase, ListKind::OwnerData, ListDraw::None, true, rows(kTacticalCount, 0));
+    d.slot = slotTactical;
+    d.nameColumn = 1;
     using R = TS13PKTactical;
-    auto col = [&d](const char* caption, auto f) { addColumn(d, &Scenario::S13PKTacticalArr, caption, false, f); };
+    auto col = [&d](const char* caption, auto f) -> ColumnDesc& {
+        return addColumn(d, &Scenario::S13PKTacticalArr, caption, false, f);
+    };
     col("战术名称", TRELL_CELL(lineOf(c.names[nlTactical], i)));
     col("战术力", TRELL_CELL(dec(r.TacticalV)));
     col("lp6", TRELL_CELL(dec(r.lp6)));
@@ -319,7 +357,7 @@ ListDesc tacticalList()
     col("lp8", TRELL_CELL(dec(r.lp8)));
     col("lp9", TRELL_CELL(dec(r.lp9)));
     col("lpA", TRELL_CELL(dec(r.lpA)));
-    col("地形", TRELL_CELL(table(r.Terrain, codes::Terrain)));
+    col("地形", TRELL_CELL(table(r.Terrain, codes::Terrain))).field = "Terrain";
     col("地形", TRELL_CELL(dec(r.Terrain)));
     col("lpC", TRELL_CELL(dec(r.lpC)));
     col("lpD", TRELL_CELL(dec(r.lpD)));
@@ -345,6 +383,8 @@ ListDesc monarchCmdList()
 {
     ListDesc d = makeList("lvMonarchCmd", 82, "君令", kBase, ListKind::OwnerData, ListDraw::None, true,
                           rows(kMonarchCmdCount, 0));
+    d.slot = slotMonarchCmd;
+    d.nameColumn = 1;
     using R = TS13PKMonarchCmd;
     // The 18 one-byte fields lp5 … lp16 in record order.
     static const char* const names[18] = {"lp5", "lp6", "lp7",  "lp8",  "lp9",  "lpA",  "lpB",  "lpC",  "lpD",

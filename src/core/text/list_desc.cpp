@@ -44,32 +44,31 @@ struct Placement {
     ListModes modes;
     SortGroup group;
     const char* editor;
-    int slot;
 };
 constexpr Placement kPlacements[] = {
-    {"lvGlobalInfo", "rztbGlobalInfo", ListModes::Both, SortGroup::Own, "TfrmGlobalInfo", slotGlobalInfo},
-    {"lvPower", "rztbPower", ListModes::Both, SortGroup::Own, "TfrmPower", slotPower},
-    {"lvCorps", "rztbCorps", ListModes::Independent, SortGroup::Own, "TfrmCorps", slotCorps},
-    {"lvCity", "rztbCity", ListModes::Both, SortGroup::Shared, "TfrmCity", slotCity},
-    {"lvPass", "rztbPass", ListModes::Both, SortGroup::Own, "TfrmPass", slotPass},
-    {"lvCityTech", "rztbCityTech", ListModes::Shared, SortGroup::Own, "TfrmCityTech", slotCityTech},
-    {"lvWarScene", "rztbWarScene", ListModes::Shared, SortGroup::Own, "TfrmWarScene", slotWarScene},
-    {"lvPowColor", "rztbPowColor", ListModes::Shared, SortGroup::Own, "TfrmPowColor", slotPowColor},
-    {"lvGenRecom", "rztbGenRecom", ListModes::Both, SortGroup::Own, "TfrmGenRecom", slotGlobalInfo},
-    {"lvPrestige", "rztbPrestige", ListModes::Shared, SortGroup::Shared, "TfrmPrestige", slotPrestige},
-    {"lvTactical", "rztbTactical", ListModes::Shared, SortGroup::Own, "TfrmTactical", slotTactical},
-    {"lvMonarchCmd", "rztbMonarchCmd", ListModes::Shared, SortGroup::Own, "TfrmMonarchCmd", slotMonarchCmd},
-    {"lvArm", "rztbArm", ListModes::Shared, SortGroup::Own, "TfrmArm", slotArm},
-    {"lvTribeType", "rztbTribeType", ListModes::Shared, SortGroup::Own, "TfrmTribeType", slotTribeType},
-    {"lvTribe", "rztbTribe", ListModes::Both, SortGroup::Own, "TfrmTribe", slotTribe},
-    {"lvItems", "rztbItems", ListModes::Shared, SortGroup::Own, "TfrmItems", slotItems},
-    {"lvTactic", "rztbTactic", ListModes::Shared, SortGroup::Own, "TfrmTactic", slotTactic},
-    {"lvGeneral", "rztbGeneral", ListModes::Shared, SortGroup::Own, "TfrmGeneral", slotGeneral},
-    {"lvBond", "rztbBond", ListModes::Shared, SortGroup::Own, "TfrmBond", slotBond},
-    {"lvMinister", "rztbMinister", ListModes::Shared, SortGroup::Own, "TfrmMinister", slotMinister},
-    {"lvCGSets", "rztbCGSets", ListModes::Shared, SortGroup::Own, "TfrmCGSets", slotCGSets},
-    {"lvI_Items", "rztbI_Items", ListModes::Independent, SortGroup::Shared, "TfrmI_Items", slotItems},
-    {"lvI_General", "rztbI_General", ListModes::Independent, SortGroup::Shared, "TfrmI_General", slotGeneral},
+    {"lvGlobalInfo", "rztbGlobalInfo", ListModes::Both, SortGroup::Own, "TfrmGlobalInfo"},
+    {"lvPower", "rztbPower", ListModes::Both, SortGroup::Own, "TfrmPower"},
+    {"lvCorps", "rztbCorps", ListModes::Independent, SortGroup::Own, "TfrmCorps"},
+    {"lvCity", "rztbCity", ListModes::Both, SortGroup::Shared, "TfrmCity"},
+    {"lvPass", "rztbPass", ListModes::Both, SortGroup::Own, "TfrmPass"},
+    {"lvCityTech", "rztbCityTech", ListModes::Shared, SortGroup::Own, "TfrmCityTech"},
+    {"lvWarScene", "rztbWarScene", ListModes::Shared, SortGroup::Own, "TfrmWarScene"},
+    {"lvPowColor", "rztbPowColor", ListModes::Shared, SortGroup::Own, "TfrmPowColor"},
+    {"lvGenRecom", "rztbGenRecom", ListModes::Both, SortGroup::Own, "TfrmGenRecom"},
+    {"lvPrestige", "rztbPrestige", ListModes::Shared, SortGroup::Shared, "TfrmPrestige"},
+    {"lvTactical", "rztbTactical", ListModes::Shared, SortGroup::Own, "TfrmTactical"},
+    {"lvMonarchCmd", "rztbMonarchCmd", ListModes::Shared, SortGroup::Own, "TfrmMonarchCmd"},
+    {"lvArm", "rztbArm", ListModes::Shared, SortGroup::Own, "TfrmArm"},
+    {"lvTribeType", "rztbTribeType", ListModes::Shared, SortGroup::Own, "TfrmTribeType"},
+    {"lvTribe", "rztbTribe", ListModes::Both, SortGroup::Own, "TfrmTribe"},
+    {"lvItems", "rztbItems", ListModes::Shared, SortGroup::Own, "TfrmItems"},
+    {"lvTactic", "rztbTactic", ListModes::Shared, SortGroup::Own, "TfrmTactic"},
+    {"lvGeneral", "rztbGeneral", ListModes::Shared, SortGroup::Own, "TfrmGeneral"},
+    {"lvBond", "rztbBond", ListModes::Shared, SortGroup::Own, "TfrmBond"},
+    {"lvMinister", "rztbMinister", ListModes::Shared, SortGroup::Own, "TfrmMinister"},
+    {"lvCGSets", "rztbCGSets", ListModes::Shared, SortGroup::Own, "TfrmCGSets"},
+    {"lvI_Items", "rztbI_Items", ListModes::Independent, SortGroup::Shared, "TfrmI_Items"},
+    {"lvI_General", "rztbI_General", ListModes::Independent, SortGroup::Shared, "TfrmI_General"},
 };
 
 ListDesc placed(ListDesc d)
@@ -81,7 +80,6 @@ ListDesc placed(ListDesc d)
         d.modes = p.modes;
         d.sortGroup = p.group;
         d.editor = QString::fromLatin1(p.editor);
-        d.slot = p.slot;
     }
     return d;
 }
@@ -110,7 +108,7 @@ const std::vector<ListDesc>& listDescs()
 const ListDesc* listOfSlot(int slot, TKT_SecMode mode)
 {
     for (const ListDesc& d : listDescs()) {
-        if (d.slot == slot && d.shownIn(mode) && d.name != QLatin1String("lvGenRecom"))
+        if (d.slot == slot && d.shownIn(mode) && d.elementField.empty())
             return &d;
     }
     return nullptr;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace trell {
@@ -31,6 +32,10 @@ struct ColumnDesc {
     bool numericSort = false; // the column's Tag is 10: sorted as integers
     CellTextFn text;
     SortValueFn sortValue; // numeric columns: the typed value, so sorting never parses text back
+    // The record field whose code this column turns into a name or a mark ("Monarch" for 势力 of
+    // the force list); empty for columns that show numbers or values derived from several fields.
+    // Table files write this column's text as "Monarch:text" beside the stored number.
+    std::string field;
 };
 
 enum class ListKind { OwnerData, Filled };
@@ -55,12 +60,20 @@ struct ListDesc {
     // columns[0] is "编号", the record id in decimal; row i shows record i. Column 0 is always
     // compared as integers (with its own direction rule), so its numericSort is true.
     std::vector<ColumnDesc> columns;
+    // The column that shows the record's own name from a name list (the officer's, the city's
+    // name); −1 when the list shows none.
+    int nameColumn = -1;
+    // The table the rows come from: a slot of the scenario's table directory (SecnSlot), whose
+    // record layout and record count per mode the directory gives; row i is record i. When
+    // elementField is set, the rows are the elements of that numbered field of the slot's single
+    // record instead ("GenRecom": row i is the word GenRecom[i] of the global info).
+    int slot = -1;
+    std::string elementField;
 
     QString tabObjectName;                // "rztbCity": the page that holds the list
     ListModes modes = ListModes::Shared;  // which tab sets show it
     SortGroup sortGroup = SortGroup::Own; // sortable lists only
     QString editor;                       // the dialog that edits its records ("TfrmCity")
-    int slot = -1;                        // the table it shows, by its slot in the open mode
     bool shownIn(TKT_SecMode mode) const
     {
         return modes == ListModes::Both || (mode == stSecPK) == (modes == ListModes::Independent);

@@ -11,13 +11,17 @@ ListDesc armList()
 {
     ListDesc d =
         makeList("lvArm", 1, "兵种信息", nullptr, ListKind::Filled, ListDraw::SelectedRows, true, rows(kArmCount, 0));
+    d.slot = slotArm;
+    d.nameColumn = 1;
     using R = TS13Arm;
-    auto num = [&d](const char* caption, auto f) { addNumber(d, &Scenario::S13ArmArr, caption, f); };
-    auto col = [&d](const char* caption, auto f, bool numeric = false) {
-        addColumn(d, &Scenario::S13ArmArr, caption, numeric, f);
+    auto num = [&d](const char* caption, auto f) -> ColumnDesc& {
+        return addNumber(d, &Scenario::S13ArmArr, caption, f);
+    };
+    auto col = [&d](const char* caption, auto f, bool numeric = false) -> ColumnDesc& {
+        return addColumn(d, &Scenario::S13ArmArr, caption, numeric, f);
     };
     col("名称", TRELL_CELL(nameFrom(c, nlArm, i)));
-    col("分类", TRELL_CELL(table(r.aType, codes::TroopKind)));
+    col("分类", TRELL_CELL(table(r.aType, codes::TroopKind))).field = "aType";
     num("攻击", TRELL_VALUE(r.Att));
     num("破坏", TRELL_VALUE(r.Des));
     num("防御", TRELL_VALUE(r.Def));
@@ -25,10 +29,10 @@ ListDesc armList()
     num("射程", TRELL_VALUE(r.Range));
     num("费用", TRELL_VALUE(r.Expe));
     num("耐久", TRELL_VALUE(r.Dura));
-    col("特殊效果", TRELL_CELL(table(r.SpEff, codes::TroopSpecial)));
-    col("必要技术", TRELL_CELL(nameFrom(c, nlCityTech, r.Tech)));
+    col("特殊效果", TRELL_CELL(table(r.SpEff, codes::TroopSpecial))).field = "SpEff";
+    col("必要技术", TRELL_CELL(nameFrom(c, nlCityTech, r.Tech))).field = "Tech";
     col("必要熟练", TRELL_CELL(dec(r.Upper)));
-    col("部落从属", TRELL_CELL(yesNo(r.Subord)));
+    col("部落从属", TRELL_CELL(yesNo(r.Subord))).field = "Subord";
     num("lp1B", TRELL_VALUE(r.lp1B));
     num("lp5", TRELL_VALUE(r.lp5));
     num("lp6", TRELL_VALUE(r.lp6));
@@ -44,15 +48,19 @@ ListDesc tribeTypeList()
 {
     ListDesc d = makeList("lvTribeType", 2, "部落效果", nullptr, ListKind::OwnerData, ListDraw::SelectedRows, true,
                           rows(kTribeTypeCount, 0));
+    d.slot = slotTribeType;
+    d.nameColumn = 1;
     using R = TS13TribeType;
-    auto col = [&d](const char* caption, auto f) { addColumn(d, &Scenario::S13TribeTypeArr, caption, false, f); };
+    auto col = [&d](const char* caption, auto f) -> ColumnDesc& {
+        return addColumn(d, &Scenario::S13TribeTypeArr, caption, false, f);
+    };
     col("名称", TRELL_CELL(lineOf(c.names[nlTribeEffect], i)));
     col("说明", TRELL_CELL(lineOf(c.names[nlTribeType], i)));
     col("lp5", TRELL_CELL(dec(r.lp5)));
     col("lp6", TRELL_CELL(dec(r.lp6)));
     col("lp8", TRELL_CELL(dec(r.lp8)));
     col("lpC", TRELL_CELL(dec(r.lpC)));
-    col("lp10", TRELL_CELL(nameFrom(c, nlArm, r.lp10)));
+    col("lp10", TRELL_CELL(nameFrom(c, nlArm, r.lp10))).field = "lp10";
     return d;
 }
 
@@ -60,17 +68,21 @@ ListDesc tribeList()
 {
     ListDesc d = makeList("lvTribe", 3, "部落", nullptr, ListKind::OwnerData, ListDraw::SelectedRows, true,
                           rows(kTribeCount, kTribeCount));
+    d.slot = slotTribe;
+    d.nameColumn = 1;
     using R = TS13Tribe;
-    auto col = [&d](const char* caption, auto f) { addColumn(d, &Scenario::S13TribeArr, caption, false, f); };
+    auto col = [&d](const char* caption, auto f) -> ColumnDesc& {
+        return addColumn(d, &Scenario::S13TribeArr, caption, false, f);
+    };
     col("名称", TRELL_CELL(lineOf(c.names[nlTribeName], i)));
-    col("lp6", TRELL_CELL(nameFrom(c, nlTribeType, r.lp6)));
+    col("lp6", TRELL_CELL(nameFrom(c, nlTribeType, r.lp6))).field = "lp6";
     col("lp8", TRELL_CELL(decOrBlank(r.lp8)));
-    col("邻近都市", TRELL_CELL(city(c, r.LCity[0])));
-    col("邻近都市", TRELL_CELL(city(c, r.LCity[1])));
-    col("邻近都市", TRELL_CELL(city(c, r.LCity[2])));
-    col("邻近都市", TRELL_CELL(city(c, r.LCity[3])));
-    col("lp12", TRELL_CELL(table(r.lp12, codes::YesNo)));
-    col("从属都市", TRELL_CELL(city(c, r.SuboCity)));
+    col("邻近都市", TRELL_CELL(city(c, r.LCity[0]))).field = "LCity1";
+    col("邻近都市", TRELL_CELL(city(c, r.LCity[1]))).field = "LCity2";
+    col("邻近都市", TRELL_CELL(city(c, r.LCity[2]))).field = "LCity3";
+    col("邻近都市", TRELL_CELL(city(c, r.LCity[3]))).field = "LCity4";
+    col("lp12", TRELL_CELL(table(r.lp12, codes::YesNo))).field = "lp12";
+    col("从属都市", TRELL_CELL(city(c, r.SuboCity))).field = "SuboCity";
     col("从属率", TRELL_CELL(dec(r.Subord[0])));
     col("从属率", TRELL_CELL(dec(r.Subord[1])));
     col("从属率", TRELL_CELL(dec(r.Subord[2])));
@@ -82,31 +94,35 @@ ListDesc itemsList()
 {
     ListDesc d = makeList("lvItems", 4, "名品信息", nullptr, ListKind::Filled, ListDraw::SelectedRows, true,
                           rows(kItemsCount, 0));
+    d.slot = slotItems;
+    d.nameColumn = 1;
     using R = TS13Items;
-    auto num = [&d](const char* caption, auto f) { addNumber(d, &Scenario::S13ItemsArr, caption, f); };
-    auto col = [&d](const char* caption, auto f, bool numeric = false) {
-        addColumn(d, &Scenario::S13ItemsArr, caption, numeric, f);
+    auto num = [&d](const char* caption, auto f) -> ColumnDesc& {
+        return addNumber(d, &Scenario::S13ItemsArr, caption, f);
+    };
+    auto col = [&d](const char* caption, auto f, bool numeric = false) -> ColumnDesc& {
+        return addColumn(d, &Scenario::S13ItemsArr, caption, numeric, f);
     };
     col("名品", TRELL_CELL(lineOr(c.names[nlItems], i, QStringLiteral("名品"))));
-    col("种类", TRELL_CELL(table(r.aType, codes::ItemKind)));
+    col("种类", TRELL_CELL(table(r.aType, codes::ItemKind))).field = "aType";
     num("分类", TRELL_VALUE(orBlank(r.aClass)));
-    col("效果", TRELL_CELL(table(r.Effect, codes::ItemEffect)));
+    col("效果", TRELL_CELL(table(r.Effect, codes::ItemEffect))).field = "Effect";
     num("上升值", TRELL_VALUE(r.AdvValue));
-    col("特技", TRELL_CELL(table(r.SpEff, codes::Specialty)));
+    col("特技", TRELL_CELL(table(r.SpEff, codes::Specialty))).field = "SpEff";
     col("效果", TRELL_CELL(dec(r.SEffectV)));
     num("价值", TRELL_VALUE(r.Price));
     num("价格", TRELL_VALUE(r.Money));
-    col("发现", TRELL_CELL(yesNo(r.bFind)));
-    col("购买", TRELL_CELL(yesNo(r.bBuy)));
-    col("奖赏", TRELL_CELL(yesNo(r.bReward)));
+    col("发现", TRELL_CELL(yesNo(r.bFind))).field = "bFind";
+    col("购买", TRELL_CELL(yesNo(r.bBuy))).field = "bBuy";
+    col("奖赏", TRELL_CELL(yesNo(r.bReward))).field = "bReward";
     num("CG", TRELL_VALUE(orBlank(r.CG)));
-    col("持有势力", TRELL_CELL(holdPower(c, r.HoldPower)));
-    col("持有武将", TRELL_CELL(officer(c, r.HoldGeneral)));
-    col("原持有武将", TRELL_CELL(officer(c, r.OldHoldGeneral)));
-    col("所在", TRELL_CELL(city(c, r.LocalCity)));
-    col("状态", TRELL_CELL(table(r.ItemState, codes::ItemState)));
-    col("武器模组lp7", TRELL_CELL(table(r.lp7, codes::WeaponModel)));
-    col("名马模组lp8", TRELL_CELL(table(r.lp8, codes::HorseModel)));
+    col("持有势力", TRELL_CELL(holdPower(c, r.HoldPower))).field = "HoldPower";
+    col("持有武将", TRELL_CELL(officer(c, r.HoldGeneral))).field = "HoldGeneral";
+    col("原持有武将", TRELL_CELL(officer(c, r.OldHoldGeneral))).field = "OldHoldGeneral";
+    col("所在", TRELL_CELL(city(c, r.LocalCity))).field = "LocalCity";
+    col("状态", TRELL_CELL(table(r.ItemState, codes::ItemState))).field = "ItemState";
+    col("武器模组lp7", TRELL_CELL(table(r.lp7, codes::WeaponModel))).field = "lp7";
+    col("名马模组lp8", TRELL_CELL(table(r.lp8, codes::HorseModel))).field = "lp8";
     return d;
 }
 
@@ -114,9 +130,13 @@ ListDesc tacticList()
 {
     ListDesc d = makeList("lvTactic", 5, "战法信息", nullptr, ListKind::Filled, ListDraw::SelectedRows, true,
                           rows(kTacticCount, 0));
+    d.slot = slotTactic;
+    d.nameColumn = 1;
     using R = TS13Tactic;
     // Every column but the name sorts as a number.
-    auto col = [&d](const char* caption, auto f) { addNumber(d, &Scenario::S13TacticArr, caption, f); };
+    auto col = [&d](const char* caption, auto f) -> ColumnDesc& {
+        return addNumber(d, &Scenario::S13TacticArr, caption, f);
+    };
     addColumn(d, &Scenario::S13TacticArr, "名称", false,
               TRELL_CELL(lineOr(c.names[nlTactic], i, QStringLiteral("战法"))));
     col("指挥", TRELL_VALUE(r.Tech == kNoneByte ? std::nullopt : std::optional<qint64>(r.Tech / 10)));
@@ -161,8 +181,12 @@ ListDesc bondList()
 {
     ListDesc d = makeList("lvBond", 7, "绊信息", nullptr, ListKind::OwnerData, ListDraw::SelectedRows, true,
                           rows(kBondCount, 0));
+    d.slot = slotBond;
+    d.nameColumn = 1;
     using R = TS13Bond;
-    auto col = [&d](const char* caption, auto f) { addColumn(d, &Scenario::S13BondArr, caption, false, f); };
+    auto col = [&d](const char* caption, auto f) -> ColumnDesc& {
+        return addColumn(d, &Scenario::S13BondArr, caption, false, f);
+    };
     col("名称", TRELL_CELL(lineOr(c.names[nlBond], i, QStringLiteral("绊名称"))));
     col("lp5", TRELL_CELL(decOrBlank(r.lp5)));
     col("lp6", TRELL_CELL(decOrBlank(r.lp6)));
@@ -173,10 +197,14 @@ ListDesc ministerList()
 {
     ListDesc d = makeList("lvMinister", 12, "重臣特性", nullptr, ListKind::OwnerData, ListDraw::SelectedRows, true,
                           rows(kMinisterCount, 0));
+    d.slot = slotMinister;
+    d.nameColumn = 1;
     using R = TS13Minister;
-    auto col = [&d](const char* caption, auto f) { addColumn(d, &Scenario::S13MinisterArr, caption, false, f); };
+    auto col = [&d](const char* caption, auto f) -> ColumnDesc& {
+        return addColumn(d, &Scenario::S13MinisterArr, caption, false, f);
+    };
     col("名称", TRELL_CELL(lineOr(c.names[nlMinister], i, QStringLiteral("重臣名称"))));
-    col("种类", TRELL_CELL(table(r.aType, codes::MinisterKind)));
+    col("种类", TRELL_CELL(table(r.aType, codes::MinisterKind))).field = "aType";
     return d;
 }
 
@@ -184,8 +212,11 @@ ListDesc cgSetsList()
 {
     ListDesc d = makeList("lvCGSets", 50, "头像集合", nullptr, ListKind::OwnerData, ListDraw::SelectedRows, true,
                           rows(kCGSetsCount, 0));
+    d.slot = slotCGSets;
     using R = TS13CGSets;
-    auto col = [&d](const char* caption, auto f) { addColumn(d, &Scenario::S13CGSetsArr, caption, false, f); };
+    auto col = [&d](const char* caption, auto f) -> ColumnDesc& {
+        return addColumn(d, &Scenario::S13CGSetsArr, caption, false, f);
+    };
     col("战斗容貌", TRELL_CELL(decOrBlank(r.WarCG)));
     col("内政容貌", TRELL_CELL(decOrBlank(r.InteriorCG)));
     return d;
@@ -195,14 +226,18 @@ ListDesc itemsPKIList()
 {
     ListDesc d = makeList("lvI_Items", 100, "名品信息", nullptr, ListKind::Filled, ListDraw::SelectedRows, true,
                           rows(0, kItemsPKICount));
+    d.slot = slotItems;
+    d.nameColumn = 1;
     using R = TS13PKI_Items;
-    auto col = [&d](const char* caption, auto f) { addColumn(d, &Scenario::S13ItemsPKI_Arr, caption, false, f); };
+    auto col = [&d](const char* caption, auto f) -> ColumnDesc& {
+        return addColumn(d, &Scenario::S13ItemsPKI_Arr, caption, false, f);
+    };
     col("名品", TRELL_CELL(lineOr(c.names[nlItems], i, QStringLiteral("名品"))));
-    col("持有势力", TRELL_CELL(holdPower(c, r.HoldPower)));
-    col("持有武将", TRELL_CELL(officer(c, r.HoldGeneral)));
-    col("原持有武将", TRELL_CELL(officer(c, r.OldHoldGeneral)));
-    col("所在", TRELL_CELL(city(c, r.LocalCity)));
-    col("状态", TRELL_CELL(table(r.ItemState, codes::ItemState)));
+    col("持有势力", TRELL_CELL(holdPower(c, r.HoldPower))).field = "HoldPower";
+    col("持有武将", TRELL_CELL(officer(c, r.HoldGeneral))).field = "HoldGeneral";
+    col("原持有武将", TRELL_CELL(officer(c, r.OldHoldGeneral))).field = "OldHoldGeneral";
+    col("所在", TRELL_CELL(city(c, r.LocalCity))).field = "LocalCity";
+    col("状态", TRELL_CELL(table(r.ItemState, codes::ItemState))).field = "ItemState";
     return d;
 }
 

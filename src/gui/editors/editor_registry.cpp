@@ -3,16 +3,25 @@
 #include "gui/editors/uArm.h"
 #include "gui/editors/uBond.h"
 #include "gui/editors/uCGSets.h"
+#include "gui/editors/uCity.h"
+#include "gui/editors/uCityTech.h"
+#include "gui/editors/uCorps.h"
 #include "gui/editors/uGenRecom.h"
 #include "gui/editors/uGeneral.h"
+#include "gui/editors/uGlobalInfo.h"
 #include "gui/editors/uI_Items.h"
 #include "gui/editors/uItems.h"
 #include "gui/editors/uMinister.h"
 #include "gui/editors/uMonarchCmd.h"
+#include "gui/editors/uPass.h"
+#include "gui/editors/uPowColor.h"
+#include "gui/editors/uPower.h"
 #include "gui/editors/uPrestige.h"
+#include "gui/editors/uTactic.h"
 #include "gui/editors/uTactical.h"
 #include "gui/editors/uTribe.h"
 #include "gui/editors/uTribeType.h"
+#include "gui/editors/uWarScene.h"
 
 #include <functional>
 #include <map>
@@ -34,6 +43,15 @@ const std::map<QString, Factory>& factories()
     static const std::map<QString, Factory> f = {
         {QStringLiteral("TfrmGeneral"), make<TfrmGeneral>()},
         {QStringLiteral("TfrmI_General"), make<TfrmI_General>()},
+        {QStringLiteral("TfrmTactic"), make<TfrmTactic>()},
+        {QStringLiteral("TfrmWarScene"), make<TfrmWarScene>()},
+        {QStringLiteral("TfrmPass"), make<TfrmPass>()},
+        {QStringLiteral("TfrmGlobalInfo"), make<TfrmGlobalInfo>()},
+        {QStringLiteral("TfrmPower"), make<TfrmPower>()},
+        {QStringLiteral("TfrmCorps"), make<TfrmCorps>()},
+        {QStringLiteral("TfrmPowColor"), make<TfrmPowColor>()},
+        {QStringLiteral("TfrmCity"), make<TfrmCity>()},
+        {QStringLiteral("TfrmCityTech"), make<TfrmCityTech>()},
         // Troop types, tribes, items and the small tables
         {QStringLiteral("TfrmArm"), make<TfrmArm>()},
         {QStringLiteral("TfrmTribe"), make<TfrmTribe>()},

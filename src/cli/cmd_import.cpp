@@ -1,0 +1,171 @@
+// import TARGET [--scenario ID] --from SOURCE.s13 -o OUT [--none] [--check NAME,…] [--uncheck NAME,…]
+//        [--range STEM=FROM:TO …]
+// "导入剧本数据" without the dialog: the choices start as the dialog's after classifying SOURCE
+// against the open TARGET and are changed with the dialog's own control names; the result is
+// TARGET exported as "导出剧本数据" writes it.
+
+#include "cli_open.h"
+#include "import/secn_import.h"
+
+#include <QCoreApplication>
+
+#include <vector>
+
+using namespace trell;
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("trellmoor-cli", text);
+}
+
+struct RangeArg {
+    ImpRange range;
+    int from;
+    int to;
+};
+
+// "Gen=10:12": a stem and the numbers typed into "从：" and "到：".
+bool parseRange(const QString& arg, RangeArg& out, QString& error)
+{
+    const qsizetype eq = arg.indexOf(QLatin1Char('='));
+    const qsizetype colon = arg.indexOf(QLatin1Char(':'), eq + 1);
+    if (eq <= 0 || colon < 0) {
+        error = tr("--range %1: expected STEM=FROM:TO").arg(arg);
+        return false;
+    }
+    const auto range = impRangeByStem(QStringView(arg).left(eq));
+    if (!range) {
+        error = tr("--range %1: no range with the stem %2").arg(arg, arg.left(eq));
+        return false;
+    }
+    bool okFrom = false, okTo = false;
+    const QString from = arg.mid(eq + 1, colon - eq - 1), to = arg.mid(colon + 1);
+    const uint f = from.toUInt(&okFrom), t = to.toUInt(&okTo);
+    // Typed into numeric edits: digits only, and nothing near the int range.
+    if (!okFrom || !okTo || from.startsWith(QLatin1Char('+')) || to.startsWith(QLatin1Char('+')) || f > 999999 ||
+        t > 999999) {
+        error = tr("--range %1: FROM and TO are record ids (digits)").arg(arg);
+        return false;
+    }
+    out = {*range, int(f), int(t)};
+    return true;
+}
+
+// The boxes named in every occurrence of an option ("chkGenera,chkGenSW").
+bool parseBoxes(const QStringList& values, const QString& option, std::vector<ImpBox>& out, bool& all, QString& error)
+{
+    for (const QString& v : values) {
+        for (const QString& name : v.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            if (name == QLatin1String("chkAll")) {
+                all = true;
+                continue;
+            }
+            const auto b = impBoxByName(name);
+            if (!b) {
+                error = tr("%1 %2: no check box of that name").arg(option, name);
+                return false;
+            }
+            out.push_back(*b);
+        }
+    }
+    return true;
+}
+
+// Sets the named boxes, switches before the boxes of their groups, as a user would click them.
+// A box that the rules keep disabled stays as it is and is reported.
+void setBoxes(SecnImportState& st, const std::vector<ImpBox>& boxes, bool checked, QTextStream& err)
+{
+    for (const bool switches : {true, false}) {
+        for (const ImpBox b : boxes) {
+            if (impBoxIsSwitch(b) != switches)
+                continue;
+            if (!secnImportSetBox(st, b, checked) && checked)
+                err << "trellmoor-cli: "
+                    << tr("%1 (%2) is disabled for this import and stays unchecked")
+                           .arg(QLatin1String(impBoxInfo(b).name), impBoxCaption(b))
+                    << '\n';
+        }
+    }
+}
+
+} // namespace
+
+TRELL_CLI_COMMAND(cmdImport, "import",
+                  "import TARGET [--scenario ID] --from SOURCE.s13 -o OUT [--none] [--check NAME,…] "
+                  "[--uncheck NAME,…] [--range STEM=FROM:TO …]")
+{
+    const cli::Args a(args);
+    if (!a.error().isEmpty())
+        return cli::usageError(a.error());
+    const QString from = a.value(QStringLiteral("--from"));
+    const QString outPath = a.value(QStringLiteral("-o"));
+    if (from.isEmpty())
+        return cli::usageError(tr("import needs --from SOURCE.s13"));
+    if (outPath.isEmpty())
+        return cli::usageError(tr("import needs -o OUT"));
+
+    // Every name and number is checked before anything is opened.
+    std::vector<ImpBox> checks, unchecks;
+    bool checkAll = false, uncheckAll = false;
+    QString error;
+    if (!parseBoxes(a.values(QStringLiteral("--check")), QStringLiteral("--check"), checks, checkAll, error) ||
+        !parseBoxes(a.values(QStringLiteral("--uncheck")), QStringLiteral("--uncheck"), unchecks, uncheckAll, error))
+        return cli::usageError(error);
+    std::vector<RangeArg> ranges;
+    for (const QString& v : a.values(QStringLiteral("--range"))) {
+        for (const QString& one : v.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            RangeArg r;
+            if (!parseRange(one, r, error))
+                return cli::usageError(error);
+            ranges.push_back(r);
+        }
+    }
+
+    cli::OpenedScenario o;
+    if (cli::openFromArgs(a, o) != 0)
+        return 2; // the message is out
+    QString detail;
+    const SecnImportSource source = readSecnImportSource(from, &detail);
+    if (!source.isScenario()) {
+        QTextStream(stderr) << "trellmoor-cli: " << from << ": " << secnImportKindText(stOther)
+                            << (detail.isEmpty() ? QString() : QStringLiteral(" (") + detail + QLatin1Char(')'))
+                            << '\n';
+        return 2;
+    }
+
+    QTextStream err(stderr);
+    SecnImportState st = secnImportStartState(o.scenario->mode(), source.mode);
+    if (a.has(QStringLiteral("--none"))) {
+        for (ImpBoxState& b : st.boxes)
+            b.checked = false;
+        secnImportApplyRules(st);
+    }
+    if (checkAll)
+        secnImportSelectAll(st, true);
+    setBoxes(st, checks, true, err);
+    if (uncheckAll)
+        secnImportSelectAll(st, false);
+    setBoxes(st, unchecks, false, err);
+    for (const RangeArg& r : ranges) {
+        if (!secnImportSetRange(st, r.range, r.from, r.to))
+            err << "trellmoor-cli: "
+                << tr("range %1 is disabled for this import and stays as it is")
+                       .arg(QLatin1String(impRangeInfo(r.range).stem))
+                << '\n';
+    }
+    err.flush();
+
+    const SecnImportOutcome r = importSecn(*o.scenario, source, st);
+    if (!r.ok())
+        return cli::fail(tr("the import was refused"));
+    const SecnOutcome w = exportSecn(*o.scenario, outPath);
+    if (!w.ok())
+        return cli::fail(tr("cannot export to %1: %2").arg(outPath, cli::outcomeText(w)));
+    QTextStream(stdout)
+        << secnImportKindText(source.mode) << '\n'
+        << tr("%1 record(s) in %2 table(s) imported; written to %3").arg(r.records).arg(r.tables.size()).arg(outPath)
+        << '\n';
+    return 0;
+}

@@ -1,0 +1,114 @@
+// table-export: the table of one list as a TSV or CSV file (see table/table_file.h), all records
+// or those of --ids, optionally with the lists' texts beside the coded fields.
+
+#include "cli_open.h"
+#include "cmd_table_common.h"
+#include "settings/ref_lists.h"
+#include "table/table_file.h"
+#include "util/text_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using namespace trell;
+
+namespace {
+
+// "A-B,C,…" → the ids in the order given, each once. Every id must lie in 0 … count−1; a range is
+// checked before it is expanded.
+bool parseIds(const QString& text, int count, std::vector<int>& out, QString& error)
+{
+    std::vector<bool> seen(std::size_t(count), false);
+    for (const QString& part : text.split(QLatin1Char(','))) {
+        const QString p = part.trimmed();
+        const qsizetype dash = p.indexOf(QLatin1Char('-'), 1);
+        bool ok1 = false, ok2 = true;
+        const int a = (dash < 0 ? p : p.left(dash)).toInt(&ok1);
+        const int b = dash < 0 ? a : p.mid(dash + 1).toInt(&ok2);
+        if (!ok1 || !ok2 || b < a) {
+            error = QStringLiteral("--ids: \"%1\" is neither an id nor a range A-B").arg(p);
+            return false;
+        }
+        if (a < 0 || b >= count) {
+            error = QStringLiteral("--ids: %1 lies outside the table's ids 0 to %2").arg(p).arg(count - 1);
+            return false;
+        }
+        for (int id = a; id <= b; ++id) {
+            if (!seen[std::size_t(id)]) {
+                seen[std::size_t(id)] = true;
+                out.push_back(id);
+            }
+        }
+    }
+    return true;
+}
+
+// The name lists from --datares, as dump reads them; without it from the program's DataRes.
+int loadNames(const cli::Args& a, RefLists& names)
+{
+    QStringList problems;
+    if (a.has(QStringLiteral("--datares"))) {
+        const QString dir = a.value(QStringLiteral("--datares"));
+        if (!QFileInfo(dir).isDir())
+            return cli::fail(QStringLiteral("%1: no such folder").arg(dir));
+        problems = LoadInfoLst(names, dir);
+    } else {
+        problems = LoadInfoLst(names, AppPaths::detect());
+    }
+    for (const QString& p : problems)
+        QTextStream(stderr) << "trellmoor-cli: warning: " << p << '\n';
+    return 0;
+}
+
+} // namespace
+
+TRELL_CLI_COMMAND(cmdTableExport, "table-export",
+                  "table-export PATH [--scenario ID] --list NAME [--csv] [--ids A-B,…] [--with-text] [--datares DIR] "
+                  "-o FILE")
+{
+    const cli::Args a(args);
+    if (!a.error().isEmpty())
+        return cli::usageError(a.error());
+    const QString outPath = a.value(QStringLiteral("-o"));
+    if (outPath.isEmpty())
+        return cli::usageError(QStringLiteral("table-export needs -o FILE (- for standard output)"));
+    const ListDesc* list = cli::listFromArgs(a, "table-export");
+    if (!list)
+        return 2;
+    cli::OpenedScenario o;
+    if (const int rc = cli::openFromArgs(a, o))
+        return rc;
+    const Scenario& s = *o.scenario;
+    const ListTable table = listTable(*list, s.mode());
+    if (!table.exists())
+        return cli::refuse(QStringLiteral("%1 has no table in this scenario (%2)")
+                               .arg(list->name, QString::fromUtf8(kSecModeNames[s.mode()])));
+
+    TableExportOptions options;
+    options.format = a.has(QStringLiteral("--csv")) ? TableFormat::Csv : TableFormat::Tsv;
+    options.withText = a.has(QStringLiteral("--with-text"));
+    if (a.has(QStringLiteral("--ids"))) {
+        QString error;
+        if (!parseIds(a.value(QStringLiteral("--ids")), table.count, options.ids, error))
+            return cli::refuse(error);
+    }
+    RefLists names;
+    if (const int rc = loadNames(a, names))
+        return rc;
+
+    const TableExport e = exportTable(*list, TextContext{s, names}, options);
+    if (!e.ok())
+        return cli::refuse(e.error);
+    if (outPath == QLatin1String("-")) {
+        QFile out;
+        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(e.data) != e.data.size() || !out.flush())
+            return cli::fail(QStringLiteral("writing to standard output failed"));
+        return 0;
+    }
+    QString error;
+    if (!writeFileAtomically(outPath, e.data, &error))
+        return cli::fail(QStringLiteral("cannot write %1: %2").arg(outPath, error));
+    const int rows = options.ids.empty() ? table.count : int(options.ids.size());
+    QTextStream(stdout) << rows << " record(s) of " << list->name << " written to " << outPath << '\n';
+    return 0;
+}

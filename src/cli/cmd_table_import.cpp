@@ -1,0 +1,49 @@
+// table-import: reads a TSV or CSV table file (as table-export writes it) into the table of one
+// list and exports the scenario. A file with any error changes nothing and writes no OUT.
+
+#include "cli_open.h"
+#include "cmd_table_common.h"
+#include "table/table_file.h"
+
+using namespace trell;
+
+TRELL_CLI_COMMAND(cmdTableImport, "table-import", "table-import PATH [--scenario ID] --list NAME --from FILE -o OUT")
+{
+    const cli::Args a(args);
+    if (!a.error().isEmpty())
+        return cli::usageError(a.error());
+    const QString outPath = a.value(QStringLiteral("-o"));
+    const QString from = a.value(QStringLiteral("--from"));
+    if (outPath.isEmpty() || from.isEmpty())
+        return cli::usageError(QStringLiteral("table-import needs --from FILE and -o OUT"));
+    const ListDesc* list = cli::listFromArgs(a, "table-import");
+    if (!list)
+        return 2;
+    cli::OpenedScenario o;
+    if (const int rc = cli::openFromArgs(a, o))
+        return rc;
+    Scenario& s = *o.scenario;
+
+    QByteArray data;
+    QString error;
+    if (!readTableFile(from, data, &error))
+        return cli::refuse(QStringLiteral("cannot read %1: %2").arg(from, error));
+    const TableImportPlan plan = planTableImport(s, *list, data, detectTableFormat(data));
+    if (!plan.ok()) {
+        QTextStream err(stderr);
+        for (const TableFileError& e : plan.errors)
+            err << "trellmoor-cli: " << from << ": " << e.text() << '\n';
+        if (plan.errorsCut)
+            err << "trellmoor-cli: " << from << ": " << plan.errorText().section(QLatin1Char('\n'), -1) << '\n';
+        err << "trellmoor-cli: nothing imported\n";
+        return 2;
+    }
+    if (!applyTableImport(s, plan))
+        return cli::fail(QStringLiteral("the import could not be applied"));
+    const SecnOutcome r = exportSecn(s, outPath);
+    if (!r.ok())
+        return cli::fail(QStringLiteral("cannot export to %1: %2").arg(outPath, cli::outcomeText(r)));
+    QTextStream(stdout) << plan.rows << " row(s) read, " << plan.fields() << " field(s) of " << plan.records
+                        << " record(s) changed; exported to " << outPath << '\n';
+    return 0;
+}
