@@ -102,8 +102,12 @@ ChoiceList choiceList(const FieldDesc& f, const Scenario& s, const RefLists& nam
         for (std::size_t i = 0; i < table.size(); ++i)
             c.texts << numbered(std::int64_t(i), table[i], ch.numbering);
         if (ch.lastIsNone) {
-            if (CodeTableId(ch.source) == CodeTableId::Module)
+            // Model tables: the none value means the game's default model, not "nothing".
+            const auto id = CodeTableId(ch.source);
+            if (id == CodeTableId::Module)
                 c.texts << numbered(f.none, codes::ModuleDefault, ch.numbering);
+            else if (id == CodeTableId::WeaponModel || id == CodeTableId::HorseModel)
+                c.texts << codes::ModelDefault;
             else
                 c.texts << noneText();
         }

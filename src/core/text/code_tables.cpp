@@ -6,6 +6,7 @@ namespace trell::codes {
 
 const std::array<QString, 6> TroopKind = {S("枪兵"), S("骑兵"), S("弓兵"), S("兵器"), S("船舰"), S("守城兵器")};
 const std::array<QString, 4> TroopSpecial = {S("兵击上升"), S("士气恢复"), S("敌方士气减少"), S(" ")};
+constexpr std::size_t kNamedTroopSpecials = 3;
 
 const std::array<QString, 24> ItemKind = {S("名马"), S("剑"),   S("刀"),   S("大刀"), S("矛"),   S("戟"),
                                           S("斧"),   S("鞭"),   S("打击"), S("暗器"), S("弓"),   S("兵书"),
@@ -18,6 +19,7 @@ const std::array<QString, 9> WeaponModel = {S("0-剑"), S("1-刀"),   S("2-斧")
                                             S("5-矛"), S("6-大刀"), S("7-戟"), S("8-方天戟")};
 const std::array<QString, 8> HorseModel = {S("0-大宛马"), S("1-果下马"), S("2-白马"), S("3-凉州马"),
                                            S("4-匈奴马"), S("5-黑色马"), S("6-的卢"), S("7-赤兔马")};
+const QString ModelDefault = S("255-默认");
 
 const std::array<QString, 20> Specialty = {S("商业"), S("农业"), S("文化"), S("训练"), S("巡察"), S("驳倒"), S("交涉"),
                                            S("口才"), S("人德"), S("威风"), S("神速"), S("奋战"), S("连战"), S("攻城"),
@@ -121,7 +123,7 @@ std::span<const QString> codeTable(CodeTableId id)
 {
     switch (id) {
     case CodeTableId::TroopKind: return TroopKind;
-    case CodeTableId::TroopSpecial: return TroopSpecial;
+    case CodeTableId::TroopSpecial: return std::span<const QString>(TroopSpecial).first(kNamedTroopSpecials);
     case CodeTableId::ItemKind: return ItemKind;
     case CodeTableId::ItemEffect: return ItemEffect;
     case CodeTableId::ItemState: return ItemState;

@@ -22,6 +22,7 @@ extern const std::array<QString, 7> ItemEffect;  // Effect
 extern const std::array<QString, 3> ItemState;   // ItemState
 extern const std::array<QString, 9> WeaponModel; // lp7, "0-剑" …
 extern const std::array<QString, 8> HorseModel;  // lp8, "0-大宛马" …
+extern const QString ModelDefault;               // "255-默认": the game's own model (lp7, lp8 = 255)
 
 // Specialties: officers' slots, TeachSpEff, items' SpEff
 extern const std::array<QString, 20> Specialty;
@@ -68,7 +69,8 @@ extern const std::array<QString, 2> ForceBehaviour;      // PowerTrend
 // Flags shown in lists: 0 "x", 1 "○"
 extern const std::array<QString, 2> YesNo;
 
-// The table a field's choices name.
+// The table a field's choices name: the codes that have a name (the troop special effects end at
+// 2; the list's blank for code 3 is no choice).
 std::span<const QString> codeTable(CodeTableId id);
 
 } // namespace trell::codes

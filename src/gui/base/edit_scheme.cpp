@@ -371,7 +371,8 @@ void EditorDialog::keyPressEvent(QKeyEvent* e)
     QDialog::keyPressEvent(e);
 }
 
-void EditorDialog::setPresets(QComboBox* combo, QPushButton* button, std::vector<Preset> presets)
+void EditorDialog::setPresets(QComboBox* combo, QPushButton* button, std::vector<Preset> presets,
+                              const QString& doneText)
 {
     m_presetCombo = combo;
     m_presets = std::move(presets);
@@ -379,17 +380,27 @@ void EditorDialog::setPresets(QComboBox* combo, QPushButton* button, std::vector
     for (const Preset& p : m_presets)
         combo->addItem(p.name);
     combo->addItem(tr("无"));
-    connect(button, &QPushButton::clicked, this, [this] {
+    const QString done = doneText.isEmpty() ? tr("套取复制参数完成！！！") : doneText;
+    connect(button, &QPushButton::clicked, this, [this, done] {
         const int idx = m_presetCombo->currentIndex();
         if (idx < 0 || idx >= int(m_presets.size()))
             return;
+        // A preset's value reaches every selected record, also where the current one held it.
         for (const auto& [name, value] : m_presets[std::size_t(idx)].values) {
-            if (auto* e = findChild<QLineEdit*>(name)) {
-                e->setText(QString::number(value));
-                markTouched(e);
+            QWidget* control = findChild<QWidget*>(name);
+            Binding* b = bindingOf(control);
+            if (!b)
+                continue;
+            switch (b->kind) {
+            case Kind::Numeric: static_cast<QLineEdit*>(control)->setText(QString::number(value)); break;
+            // A check box counts as set when its state differs from the one shown (Set).
+            case Kind::Check: static_cast<QCheckBox*>(control)->setChecked(value != 0); break;
+            case Kind::IndexCombo:
+            case Kind::ValueCombo: showValue(*b, value); break;
             }
+            b->touched = true;
         }
-        m_ctx.prompter.inform(this, Prompter::Information, msg::titleInfo(), tr("套取复制参数完成！！！"));
+        m_ctx.prompter.inform(this, Prompter::Information, msg::titleInfo(), done);
     });
 }
 

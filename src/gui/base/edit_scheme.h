@@ -116,12 +116,14 @@ public:
     // A caption label for a control (its buddy); blue captions mark fields that can break the game.
     QLabel* label(const QString& text, QWidget* buddy, bool blue = false);
 
-    // Preset mechanism ("模板：" with "套取"): each preset gives values for named edits.
+    // Preset mechanism ("模板：" with "套取"): each preset gives stored values for named bound
+    // controls (edits show the number, combos the item of the value). Every control a preset sets
+    // counts as touched. `doneText` is the confirmation ("套取复制参数完成！！！" when empty).
     struct Preset {
         QString name;
         QList<QPair<QString, std::int64_t>> values; // control object name → value
     };
-    void setPresets(QComboBox* combo, QPushButton* button, std::vector<Preset> presets);
+    void setPresets(QComboBox* combo, QPushButton* button, std::vector<Preset> presets, const QString& doneText = {});
 
 protected:
     // Dialog-specific preparation before the record is shown (choice lists from the names).

@@ -23,6 +23,11 @@ int showPosition()
 
 void placeWindow(QWidget* w)
 {
+    placeWindow(w, g_code);
+}
+
+void placeWindow(QWidget* w, int code)
+{
     if (!w)
         return;
     QWidget* owner = w->parentWidget() ? w->parentWidget()->window() : nullptr;
@@ -34,7 +39,7 @@ void placeWindow(QWidget* w)
         }
     }
     QRect area;
-    switch (g_code) {
+    switch (code) {
     case 4: area = (w->screen() ? w->screen() : QGuiApplication::primaryScreen())->availableGeometry(); break;
     case 5: area = QGuiApplication::primaryScreen()->virtualGeometry(); break;
     case 6:

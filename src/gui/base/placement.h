@@ -7,11 +7,15 @@ class QWidget;
 
 namespace trell {
 
+inline constexpr int kPlaceCentreOfMainWindow = 6;
+
 // The code used for every window created from now on (the settings' ShowPosition).
 void setShowPosition(int code);
 int showPosition();
 
 // Places `w` (before or just after it is shown) by the current code, relative to its parent.
 void placeWindow(QWidget* w);
+// The same by a given code (windows that always open in one place).
+void placeWindow(QWidget* w, int code);
 
 } // namespace trell

@@ -1,0 +1,59 @@
+#include "gui/editors/editor_parts.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace trell {
+
+QGroupBox* helpGroup(const QString& text, QWidget* parent)
+{
+    auto* box = new QGroupBox(EditorDialog::tr("提示信息"), parent);
+    box->setObjectName(QStringLiteral("grpHelp"));
+    auto* memo = new QPlainTextEdit(box);
+    memo->setObjectName(QStringLiteral("memHelp"));
+    memo->setAccessibleDescription(QStringLiteral("memHelp"));
+    memo->setAccessibleName(box->title());
+    memo->setReadOnly(true);
+    // Texts written with \r\n keep one line break each.
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    memo->setPlainText(t);
+    memo->setFocusPolicy(Qt::ClickFocus);
+    auto* lay = new QVBoxLayout(box);
+    lay->addWidget(memo);
+    return box;
+}
+
+PresetRow presetRow(EditorDialog& dlg, std::vector<EditorDialog::Preset> presets, const QString& doneText)
+{
+    PresetRow r;
+    r.combo = new QComboBox(&dlg);
+    r.combo->setObjectName(QStringLiteral("cbbDef"));
+    r.combo->setAccessibleDescription(QStringLiteral("cbbDef"));
+    r.button = new QPushButton(EditorDialog::tr("套取"), &dlg);
+    r.button->setObjectName(QStringLiteral("btnGet"));
+    r.button->setAccessibleDescription(QStringLiteral("btnGet"));
+    r.button->setAccessibleName(r.button->text());
+    r.button->setToolTip(EditorDialog::tr("复制默认模板参数"));
+    dlg.setPresets(r.combo, r.button, std::move(presets), doneText);
+    r.layout = new QHBoxLayout;
+    r.layout->addWidget(dlg.label(EditorDialog::tr("模板："), r.combo));
+    r.layout->addWidget(r.combo, 1);
+    r.layout->addWidget(r.button);
+    return r;
+}
+
+void showNoneAsEmpty(EditorDialog::Binding& b)
+{
+    auto* e = qobject_cast<QLineEdit*>(b.control);
+    const std::int64_t none = b.field->none;
+    b.show = [e, none](std::int64_t v) { e->setText(v == none ? QString() : QString::number(v)); };
+}
+
+} // namespace trell

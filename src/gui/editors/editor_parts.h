@@ -1,0 +1,31 @@
+#pragma once
+// Parts the small-table dialogs share: the read-only help memo "提示信息" beside the fields, the
+// template row ("模板：" with "套取") and the edits that show a none value as an empty edit.
+
+#include "gui/base/edit_scheme.h"
+
+class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+
+namespace trell {
+
+// A group "提示信息" holding `text` in a read-only memo (object name memHelp).
+QGroupBox* helpGroup(const QString& text, QWidget* parent);
+
+// The template row: "模板：" with its combo (cbbDef) and the button "套取" (btnGet, hint
+// "复制默认模板参数"), bound to the dialog's presets.
+struct PresetRow {
+    QHBoxLayout* layout = nullptr;
+    QComboBox* combo = nullptr;
+    QPushButton* button = nullptr;
+};
+PresetRow presetRow(EditorDialog& dlg, std::vector<EditorDialog::Preset> presets, const QString& doneText = {});
+
+// An edit whose field's none value shows as an empty edit (an empty edit reads back as the none
+// value, by the field's maximum).
+void showNoneAsEmpty(EditorDialog::Binding& b);
+
+} // namespace trell
