@@ -241,8 +241,10 @@ void EditorDialog::showValue(Binding& b, std::int64_t v)
 
 std::int64_t EditorDialog::readValue(Binding& b, std::int64_t current)
 {
-    if (b.kind == Kind::Check)
-        b.touched = static_cast<QCheckBox*>(b.control)->isChecked() != b.shownChecked;
+    // A check box the user clicked counts when its state differs from the one shown (clicked
+    // twice, it writes nothing); one a preset or a button set counts always.
+    if (b.kind == Kind::Check && static_cast<QCheckBox*>(b.control)->isChecked() != b.shownChecked)
+        b.touched = true;
     // An untouched control never writes: it reads back the current record's own value.
     if (!b.touched)
         return current;
@@ -393,7 +395,6 @@ void EditorDialog::setPresets(QComboBox* combo, QPushButton* button, std::vector
                 continue;
             switch (b->kind) {
             case Kind::Numeric: static_cast<QLineEdit*>(control)->setText(QString::number(value)); break;
-            // A check box counts as set when its state differs from the one shown (Set).
             case Kind::Check: static_cast<QCheckBox*>(control)->setChecked(value != 0); break;
             case Kind::IndexCombo:
             case Kind::ValueCombo: showValue(*b, value); break;
