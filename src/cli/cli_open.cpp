@@ -20,6 +20,7 @@ QString outcomeText(const SecnOutcome& r)
     case SecnError::TooLarge: what = QStringLiteral("file too large"); break;
     case SecnError::NotOpen: what = QStringLiteral("nothing open"); break;
     case SecnError::Unsupported: what = QStringLiteral("not supported"); break;
+    case SecnError::Backup: what = QStringLiteral("the backup could not be made"); break;
     }
     return r.detail.isEmpty() ? what : what + QStringLiteral(": ") + r.detail;
 }
