@@ -134,7 +134,9 @@ bool readUpTo(QIODevice& dev, qint64 pos, qint64 len, QByteArray& out, QString* 
 
 bool writeExact(QFileDevice& f, qint64 pos, QByteArrayView data, QString* error, FailReason* reason)
 {
-    if (!f.seek(pos)) {
+    // A device without positions (a pipe, a character device) takes the bytes where it stands.
+    const bool positioned = !(f.isSequential() && pos == 0);
+    if (positioned && !f.seek(pos)) {
         setError(error, QStringLiteral("cannot seek to %1: %2").arg(pos).arg(f.errorString()));
         setReason(reason, FailReason::Other);
         return false;

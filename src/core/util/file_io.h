@@ -26,7 +26,8 @@ bool readUpTo(QIODevice& dev, qint64 pos, qint64 len, QByteArray& out, QString* 
 // Opens `f` in `mode`; on failure says why (the reason derived from the system's error).
 bool openFile(QFile& f, QIODevice::OpenMode mode, QString* error, FailReason* reason = nullptr);
 
-// Writes all of `data` at `pos`; false on a seek or write error or a short write.
+// Writes all of `data` at `pos` (a device without positions only at 0, where it stands); false on
+// a seek or write error or a short write.
 bool writeExact(QFileDevice& f, qint64 pos, QByteArrayView data, QString* error, FailReason* reason = nullptr);
 
 // Writes the parts one after the other into a temporary file beside `path` and renames it over
