@@ -14,7 +14,20 @@ QString section()
     return QString::fromLatin1(kIniSection);
 }
 
+int backupKeepOf(const IniFile& file)
+{
+    return std::clamp(file.readInteger(section(), QStringLiteral("BackupKeep"), kDefaultBackupKeep), 1, kMaxBackupKeep);
+}
+
 } // namespace
+
+int readBackupKeep(const QString& fileName)
+{
+    IniFile file;
+    if (!file.load(fileName))
+        return kDefaultBackupKeep;
+    return backupKeepOf(file);
+}
 
 QString GetIniName(const AppPaths& paths)
 {

@@ -51,6 +51,10 @@ QString AddPathSlash(const QString& path);
 // reports a failed write; GamePath is set in memory even then.
 IniOutcome saveGamePath(TSecIni& ini, const QString& path);
 
+// The backup limit ("BackupKeep") of the settings file, without creating the file when it is
+// missing (the default then), for programs that save but keep no settings of their own.
+int readBackupKeep(const QString& fileName);
+
 // "最近打开": puts the entry at the front of ini.Recent, or takes it out, and writes the section
 // "Recent" of the file at once (the rest of the file is kept as it is). The outcome reports a
 // failed write; the list in memory has changed even then.
