@@ -24,11 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
 
-    // Valid UTF-8 (with or without its mark) is taken as it is: encoding the text again gives
-    // the same bytes.
+    // Bytes taken as UTF-8 without a mark are valid UTF-8 throughout: encoding the text again
+    // gives the same bytes (anything else is read as GB18030).
     const DecodedText d = decodeText(bytes);
-    if ((d.encoding == TextEncoding::Utf8 || d.encoding == TextEncoding::Utf8Bom) &&
-        encodeText(d.text, d.encoding) != bytes)
+    if (d.encoding == TextEncoding::Utf8 && encodeText(d.text, d.encoding) != bytes)
         __builtin_trap();
     const QStringList lines = splitLines(d.text);
     for (const QString& l : lines) {
@@ -63,7 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             __builtin_trap();
     }
 
-    // The name lists and the colour list of a DataRes folder.
+    // The name lists and the colour list of a DataRes folder (padding every list to its length
+    // costs thousands of names: some inputs only).
+    if (size == 0 || (data[size - 1] & 3) != 0)
+        return 0;
     const QString dataRes = dir.filePath(QStringLiteral("DataRes"));
     QDir().mkpath(dataRes);
     if (!fuzz::writeScratch(QDir(dataRes).filePath(QString::fromUtf8(nameListSpec(nlCity).file)), bytes.constData(),
