@@ -18,7 +18,7 @@ TRELL_CLI_COMMAND(cmdResave, "resave", "resave PATH [--scenario ID]")
         return rc;
     const AppPaths paths = AppPaths::detect();
     BackupSession backups(paths.backupDir, readBackupKeep(paths.iniFile()));
-    const SecnOutcome r = SaveSecn(*o.scenario, &backups);
+    const SecnOutcome r = SaveSecn(*o.scenario, TableStore::AllTables, &backups);
     if (!r.ok())
         return cli::fail(QStringLiteral("cannot save: %1").arg(cli::outcomeText(r)));
     QTextStream(stdout) << "saved " << o.scenario->msSecData.size() << " bytes to " << o.sourceFile;

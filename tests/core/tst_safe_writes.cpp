@@ -102,7 +102,7 @@ private Q_SLOTS:
         QVERIFY(s);
         if (savedBefore) {
             edit(*s, 11);
-            const SecnOutcome first = SaveSecn(*s, &session);
+            const SecnOutcome first = SaveSecn(*s, TableStore::AllTables, &session);
             QVERIFY2(first.ok(), qPrintable(first.detail));
         }
         QByteArrayList before;
@@ -113,7 +113,7 @@ private Q_SLOTS:
         SecnOutcome r;
         {
             const WriteCut cut(cutAfter, 1, cutFile);
-            r = SaveSecn(*s, &session);
+            r = SaveSecn(*s, TableStore::AllTables, &session);
             QVERIFY(writeCutHappenedForTests());
         }
         QCOMPARE(r.error, SecnError::Io);
@@ -133,7 +133,7 @@ private Q_SLOTS:
         QVERIFY2(text.contains(QStringLiteral("已自动恢复为保存前的文件")), qPrintable(text));
 
         // Nothing is left half-done: the same save goes through afterwards and the file opens.
-        const SecnOutcome again = SaveSecn(*s, &session);
+        const SecnOutcome again = SaveSecn(*s, TableStore::AllTables, &session);
         QVERIFY2(again.ok(), qPrintable(again.detail));
         auto reopened = open(dlc ? fx.dlc(id) : fx.gamePath(), id);
         QVERIFY(reopened);
@@ -157,7 +157,7 @@ private Q_SLOTS:
         SecnOutcome r;
         {
             const WriteCut cut(200000, 2, QStringLiteral("D00165.bin"));
-            r = SaveSecn(*s, &session);
+            r = SaveSecn(*s, TableStore::AllTables, &session);
         }
         QCOMPARE(r.error, SecnError::Io);
         QCOMPARE(r.recovery, SaveRecovery::FromBackup);
@@ -165,7 +165,7 @@ private Q_SLOTS:
 
         {
             const WriteCut cut(200000, 3, QStringLiteral("D00165.bin"));
-            r = SaveSecn(*s, &session);
+            r = SaveSecn(*s, TableStore::AllTables, &session);
         }
         QCOMPARE(r.recovery, SaveRecovery::Failed);
         QVERIFY(readFile(path) != original); // left damaged: the user is told where the backup is
@@ -209,7 +209,7 @@ private Q_SLOTS:
             std::unique_ptr<WriteCut> cut;
             if (how == QLatin1String("cut"))
                 cut = std::make_unique<WriteCut>(1000, 10, QString());
-            r = SaveSecn(*s, &session);
+            r = SaveSecn(*s, TableStore::AllTables, &session);
         }
         QCOMPARE(r.error, SecnError::Backup);
         QCOMPARE(int(r.failReason()), reason);
@@ -249,9 +249,9 @@ private Q_SLOTS:
         auto dlc = open(fx.dlc(31), 31);
         QVERIFY(dlc);
         const QByteArray original = readFile(fx.dlc(31));
-        QVERIFY(SaveSecn(*dlc, &session).ok());
+        QVERIFY(SaveSecn(*dlc, TableStore::AllTables, &session).ok());
         QVERIFY(QFile::remove(fx.dlc(31)));
-        r = SaveSecn(*dlc, &session);
+        r = SaveSecn(*dlc, TableStore::AllTables, &session);
         QCOMPARE(r.error, SecnError::MissingFile);
         QCOMPARE(r.failReason(), FailReason::FileMissing);
         QVERIFY(secnFailureText(r, true).startsWith(QStringLiteral("文件不存在")));
@@ -331,9 +331,9 @@ private Q_SLOTS:
         QVERIFY(s);
         const QByteArray blob = s->msSecData;
         edit(*s, 70);
-        QVERIFY(SaveSecn(*s, &session).ok());
+        QVERIFY(SaveSecn(*s, TableStore::AllTables, &session).ok());
         edit(*s, 71);
-        QVERIFY(SaveSecn(*s, &session).ok());
+        QVERIFY(SaveSecn(*s, TableStore::AllTables, &session).ok());
         QVERIFY(readFile(fx.paths().data0) != data0);
 
         const QStringList files = backupFilesOf(s->SecInfo);
