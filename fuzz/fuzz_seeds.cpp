@@ -6,6 +6,7 @@
 #include "import/bushou_save.h"
 #include "settings/ref_lists.h"
 #include "table/table_file.h"
+#include "util/text_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -126,5 +127,17 @@ int main(int argc, char* argv[])
          put(reg, QStringLiteral("record_999_cut"),
              QByteArray("\x06\xE7\x03\x00\x00", 5) + records(999, 1).left(1100)) &&
          put(reg, QStringLiteral("colours"), defaultColorLines().join(QLatin1Char('\n')).toUtf8());
+    const QString text = root + QStringLiteral("/text_settings");
+    const QString ini =
+        QStringLiteral("; mine\r\n[Config]\r\nGamePath=D:\\游戏\\\r\nWidth=$400\r\nBackupKeep=3\r\n[Recent]\r\n"
+                       "File1=D:\\游戏\\\r\nScenario1=101\r\nFile2=/x/a.s13\r\nFile3=/x/./a.s13\r\n");
+    ok = ok && put(text, QStringLiteral("ini_utf8"), ini.toUtf8()) &&
+         put(text, QStringLiteral("ini_utf8_bom"), "\xEF\xBB\xBF" + ini.toUtf8()) &&
+         put(text, QStringLiteral("list_utf16"),
+             encodeText(QStringLiteral("襄平\r\n北平\r\n蓟\r\n"), TextEncoding::Utf16LE)) &&
+         put(text, QStringLiteral("list_utf16be"), encodeText(QStringLiteral("襄平\n北平\n"), TextEncoding::Utf16BE)) &&
+         put(text, QStringLiteral("list_gb18030"),
+             encodeText(QStringLiteral("襄平\r\n北平\r\n"), TextEncoding::Gb18030)) &&
+         put(text, QStringLiteral("colors"), QByteArray("\\CR\t#E73333\r\n\\CG\t#33E733\r\nbad line\r\n"));
     return ok ? 0 : 1;
 }

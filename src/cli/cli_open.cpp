@@ -2,6 +2,7 @@
 
 #include "util/game_path.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace trell::cli {
@@ -20,8 +21,19 @@ QString outcomeText(const SecnOutcome& r)
     case SecnError::TooLarge: what = QStringLiteral("file too large"); break;
     case SecnError::NotOpen: what = QStringLiteral("nothing open"); break;
     case SecnError::Unsupported: what = QStringLiteral("not supported"); break;
+    case SecnError::Backup: what = QStringLiteral("the backup could not be made"); break;
     }
-    return r.detail.isEmpty() ? what : what + QStringLiteral(": ") + r.detail;
+    QString text = r.detail.isEmpty() ? what : what + QStringLiteral(": ") + r.detail;
+    switch (r.recovery) {
+    case SaveRecovery::None: break;
+    case SaveRecovery::TakenBack: text += QStringLiteral(" (the write was taken back: the files are as before)"); break;
+    case SaveRecovery::FromBackup: text += QStringLiteral(" (the backup was put back)"); break;
+    case SaveRecovery::Failed:
+        text +=
+            QStringLiteral(" (the file may be damaged; its backup: %1)").arg(QDir::toNativeSeparators(r.backupPath));
+        break;
+    }
+    return text;
 }
 
 int openFromArgs(const Args& a, OpenedScenario& out)

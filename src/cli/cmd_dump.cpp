@@ -39,6 +39,7 @@ QString openFailure(const trell::SecnOutcome& out)
     case SecnError::TooLarge: what = QStringLiteral("file too large"); break;
     case SecnError::NotOpen: what = QStringLiteral("nothing open"); break;
     case SecnError::Unsupported: what = QStringLiteral("unsupported source"); break;
+    case SecnError::Backup: what = QStringLiteral("the backup could not be made"); break;
     }
     return out.detail.isEmpty() ? what : what + QStringLiteral(": ") + out.detail;
 }

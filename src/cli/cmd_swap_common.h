@@ -48,6 +48,7 @@ inline QString secnErrorText(const SecnOutcome& r)
     case SecnError::TooLarge: what = QStringLiteral("file too large"); break;
     case SecnError::NotOpen: what = QStringLiteral("no scenario open"); break;
     case SecnError::Unsupported: what = QStringLiteral("not supported"); break;
+    case SecnError::Backup: what = QStringLiteral("the backup could not be made"); break;
     }
     return r.detail.isEmpty() ? what : what + QStringLiteral(": ") + r.detail;
 }

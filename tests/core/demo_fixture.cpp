@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <cstring>
 
@@ -78,9 +80,18 @@ QString cliPath()
     return QFileInfo(cli).isExecutable() ? cli : QString();
 }
 
+QString cliDataHome()
+{
+    static QTemporaryDir home;
+    return home.path();
+}
+
 CliRun runCli(const QStringList& args)
 {
     QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), cliDataHome());
+    p.setProcessEnvironment(env);
     p.start(cliPath(), args);
     CliRun r;
     if (!p.waitForFinished(60000))

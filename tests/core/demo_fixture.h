@@ -59,6 +59,9 @@ struct CliRun {
     QString out, err;
 };
 CliRun runCli(const QStringList& args);
+// The user's data folder that the commands run by runCli see: a temporary folder of the test
+// process, so that their backups of game files never land in the real one.
+QString cliDataHome();
 
 // Everything a Scenario holds (blob, SecInfo, every table of both modes) as one byte image, to
 // check that a failed operation changed nothing.

@@ -66,9 +66,16 @@ private Q_SLOTS:
         DemoFixture fx;
         QVERIFY(fx.ok());
         const qint64 size = QFileInfo(fx.paths().data1).size();
+        const QByteArray data1 = readFile(fx.paths().data1);
         Run r = run({QStringLiteral("resave"), fx.gamePath(), QStringLiteral("--scenario"), QStringLiteral("-1")});
         QVERIFY2(r.code == 0, qPrintable(r.err));
         QCOMPARE(QFileInfo(fx.paths().data1).size(), size + 1105572 + 28);
+        // The game's files were backed up first, into the user's data folder.
+        const qsizetype at = r.out.indexOf(QLatin1String("backup: "));
+        QVERIFY2(at >= 0, qPrintable(r.out));
+        const QString backup = r.out.mid(at + 8).trimmed();
+        QVERIFY2(backup.startsWith(cliDataHome() + QStringLiteral("/Trellmoor/backups/")), qPrintable(backup));
+        QVERIFY(readFile(backup) == data1);
         r = run({QStringLiteral("info"), fx.gamePath(), QStringLiteral("--scenario"), QStringLiteral("-1")});
         QVERIFY2(r.out.contains(QLatin1String("storage flag: 0\n")), qPrintable(r.out));
 

@@ -1,7 +1,9 @@
 // The settings file (Trellmoor.ini) and where the program keeps its files.
 
+#include "demo_fixture.h"
 #include "settings/app_paths.h"
 #include "settings/ini_file.h"
+#include "settings/recent_files.h"
 #include "settings/sec_ini.h"
 #include "util/text_file.h"
 
@@ -261,6 +263,123 @@ private Q_SLOTS:
         QCOMPARE(GetIniName(p), QDir(tmp.path()).filePath(QStringLiteral("Trellmoor.ini")));
         p.exeDir = impossibleDir(tmp);
         QCOMPARE(GetIniName(p), QDir(p.configDir).filePath(QStringLiteral("Trellmoor.ini")));
+
+        // An installed program (bin/ beside share/trellmoor/DataRes) keeps its settings in the
+        // user's folder even when it may write into bin/ (as an administrator may).
+        p.exeDir = tmp.filePath(QStringLiteral("usr/bin"));
+        QVERIFY(QDir().mkpath(p.exeDir));
+        QVERIFY(QDir().mkpath(tmp.filePath(QStringLiteral("usr/share/trellmoor/DataRes"))));
+        QVERIFY(p.installedLayout());
+        QCOMPARE(GetIniName(p), QDir(p.configDir).filePath(QStringLiteral("Trellmoor.ini")));
+        // A DataRes folder beside the executable makes it portable again.
+        QVERIFY(QDir().mkpath(p.exeDir + QStringLiteral("/DataRes")));
+        QVERIFY(!p.installedLayout());
+        QCOMPARE(GetIniName(p), QDir(p.exeDir).filePath(QStringLiteral("Trellmoor.ini")));
+    }
+
+    void backupKeepIsBounded_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("keep");
+        QTest::newRow("missing: 10") << QByteArray() << 10;
+        QTest::newRow("3") << QByteArray("BackupKeep=3") << 3;
+        QTest::newRow("0 keeps one") << QByteArray("BackupKeep=0") << 1;
+        QTest::newRow("negative keeps one") << QByteArray("BackupKeep=-4") << 1;
+        QTest::newRow("at most 1000") << QByteArray("BackupKeep=5000") << 1000;
+        QTest::newRow("not a number: 10") << QByteArray("BackupKeep=many") << 10;
+    }
+    void backupKeepIsBounded()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, keep);
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath(QStringLiteral("Trellmoor.ini"));
+        writeAll(path, "[Config]\r\n" + line + "\r\n");
+        TSecIni ini;
+        QVERIFY(LoadSecIni(ini, path).ok);
+        QCOMPARE(int(ini.BackupKeep), keep);
+    }
+
+    // "最近打开": most recent first, the same scenario once, ten at most; kept across a restart, a
+    // vanished file included (shown disabled) until it is removed; the rest of the file untouched.
+    void recentFilesSurviveARestart()
+    {
+        test::DemoFixture fx;
+        QVERIFY(fx.ok());
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath(QStringLiteral("Trellmoor.ini"));
+        writeAll(path, "; mine\r\n[Config]\r\nGamePath=C:\\Games\\\r\nShowPosition=4\r\n");
+        TSecIni ini;
+        QVERIFY(LoadSecIni(ini, path).ok);
+
+        const QString mine = fx.scratch(QStringLiteral("mine.s13"));
+        QVERIFY(QFile::copy(fx.paths().secFile, mine));
+        QVERIFY(addRecent(ini, RecentEntry::file(mine)).ok);
+        QVERIFY(addRecent(ini, RecentEntry::scenario(fx.gamePath(), -1)).ok);
+        QVERIFY(addRecent(ini, RecentEntry::scenario(fx.gamePath(), 34)).ok);
+        QVERIFY(addRecent(ini, RecentEntry::file(fx.paths().sharedFile)).ok);
+        // The same scenarios again, spelled differently: they move to the front.
+        QVERIFY(addRecent(ini, RecentEntry::scenario(fx.gamePath().chopped(1), -1)).ok);
+        QVERIFY(addRecent(ini, RecentEntry::file(QFileInfo(mine).path() + QStringLiteral("/./mine.s13"))).ok);
+        QCOMPARE(ini.Recent.entries().size(), 4);
+        QVERIFY(ini.Recent.entries()[0].sameAs(RecentEntry::file(mine)));
+        QVERIFY(ini.Recent.entries()[1].sameAs(RecentEntry::scenario(fx.gamePath(), -1)));
+        QVERIFY(!ini.Recent.entries()[1].sameAs(RecentEntry::scenario(fx.gamePath(), 0)));
+
+        TSecIni again;
+        QVERIFY(LoadSecIni(again, path).ok);
+        QCOMPARE(again.GamePath, QStringLiteral("C:\\Games\\"));
+        QCOMPARE(again.frmShowPosition, 4);
+        QVERIFY(readAll(path).startsWith("; mine\r\n"));
+        const QList<RecentEntry>& e = again.Recent.entries();
+        QCOMPARE(e.size(), 4);
+        QCOMPARE(e[0].path, QFileInfo(mine).path() + QStringLiteral("/./mine.s13"));
+        QVERIFY(e[0].isFile());
+        QCOMPARE(e[1].scenarioId, std::optional<int>(-1));
+        QCOMPARE(e[2].path, fx.paths().sharedFile);
+        QCOMPARE(e[3].scenarioId, std::optional<int>(34));
+        for (const RecentEntry& x : e)
+            QVERIFY(x.exists());
+
+        // A vanished file and a vanished DLC stay listed, but cannot be opened.
+        QVERIFY(QFile::remove(mine) && QFile::remove(fx.dlc(34)));
+        TSecIni third;
+        QVERIFY(LoadSecIni(third, path).ok);
+        QCOMPARE(third.Recent.entries().size(), 4);
+        QVERIFY(!third.Recent.entries()[0].exists());
+        QVERIFY(third.Recent.entries()[1].exists());
+        QVERIFY(!third.Recent.entries()[3].exists());
+        QVERIFY(removeRecent(third, RecentEntry::file(mine)).ok);
+        TSecIni fourth;
+        QVERIFY(LoadSecIni(fourth, path).ok);
+        QCOMPARE(fourth.Recent.entries().size(), 3);
+        QVERIFY(fourth.Recent.entries()[0].sameAs(RecentEntry::scenario(fx.gamePath(), -1)));
+
+        // Ten at most: the oldest go.
+        for (int i = 0; i < 12; ++i)
+            addRecent(fourth, RecentEntry::file(tmp.filePath(QStringLiteral("f%1.s13").arg(i))));
+        TSecIni fifth;
+        QVERIFY(LoadSecIni(fifth, path).ok);
+        QCOMPARE(fifth.Recent.entries().size(), kRecentCount);
+        QCOMPARE(fifth.Recent.entries().front().path, tmp.filePath(QStringLiteral("f11.s13")));
+        QCOMPARE(fifth.Recent.entries().back().path, tmp.filePath(QStringLiteral("f2.s13")));
+    }
+
+    // A hand-edited list: ids that name no scenario, empty paths and duplicates are skipped.
+    void recentFilesFromAHandEditedFile()
+    {
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath(QStringLiteral("Trellmoor.ini"));
+        writeAll(path, "[Recent]\r\nFile1=D:\\Game\\\r\nScenario1=50\r\nFile2=\r\nFile3=D:\\Game\\\r\n"
+                       "Scenario3=101\r\nFile4=D:/Game\r\nScenario4=101\r\nFile5=/x/a.s13\r\nFile12=/x/b.s13\r\n");
+        TSecIni ini;
+        QVERIFY(LoadSecIni(ini, path).ok);
+        const QList<RecentEntry>& e = ini.Recent.entries();
+        QCOMPARE(e.size(), 2);
+        QCOMPARE(e[0].path, QStringLiteral("D:\\Game\\"));
+        QCOMPARE(e[0].scenarioId, std::optional<int>(101));
+        QCOMPARE(e[1].path, QStringLiteral("/x/a.s13"));
+        QVERIFY(!e[0].exists());
     }
 
     // Without a writable program folder the settings go to a configuration folder that may not

@@ -21,14 +21,11 @@ QString unpackDumpPath()
     return QDir(QDir::tempPath()).filePath(QLatin1String(kDumpName));
 }
 
-bool ReadDataEntry(const QString& fileName, std::int64_t pos, TKT_DataEntry& entry, QString* error)
+bool ReadDataEntry(const QString& fileName, std::int64_t pos, TKT_DataEntry& entry, QString* error, FailReason* reason)
 {
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        if (error)
-            *error = QStringLiteral("cannot open %1: %2").arg(fileName, f.errorString());
+    if (!openFile(f, QIODevice::ReadOnly | QIODevice::Unbuffered, error, reason))
         return false;
-    }
     QByteArray raw;
     QString why;
     if (!readExact(f, pos, sizeof entry, raw, &why)) {
@@ -79,8 +76,9 @@ SecnOutcome ReadDataSecn(QByteArray& blob, const QString& fileName, TKT_SecMode 
         return r;
     };
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return fail(SecnError::Io, QStringLiteral("cannot open %1: %2").arg(fileName, f.errorString()));
+    QString openWhy;
+    if (!openFile(f, QIODevice::ReadOnly | QIODevice::Unbuffered, &openWhy, &r.reason))
+        return fail(SecnError::Io, openWhy);
     const qint64 size = f.size();
     if (pos < 0 || pos > size || qint64(len) > size - pos)
         return fail(SecnError::BadEntry,

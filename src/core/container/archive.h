@@ -31,8 +31,10 @@ inline constexpr std::uint32_t kMaxStoredLen = 16u << 20;
 // folder (or, when it cannot be replaced, a new file beside it), never a file beside the game's data.
 QString unpackDumpPath();
 
-// Reads the 32-byte entry at `pos` of DATA0.S13.
-bool ReadDataEntry(const QString& fileName, std::int64_t pos, TKT_DataEntry& entry, QString* error);
+// Reads the 32-byte entry at `pos` of DATA0.S13. When the file cannot be opened, `reason` tells
+// why; a file too short for the entry leaves it as it was.
+bool ReadDataEntry(const QString& fileName, std::int64_t pos, TKT_DataEntry& entry, QString* error,
+                   FailReason* reason = nullptr);
 
 // Fetches the `len` stored bytes at `pos` of DATA1.S13 and unpacks them when packed. The entry is
 // checked against the file before anything is allocated. On success `blob` holds the scenario,

@@ -1,12 +1,16 @@
 #include "container/scenario_io.h"
 
 #include "container/archive.h"
+#include "container/save_recovery.h"
 #include "container/sec_file_kind.h"
 #include "container/table_directory.h"
 #include "container/zp_stream.h"
+#include "util/backup.h"
 #include "util/file_io.h"
 #include "util/game_path.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -37,13 +41,23 @@ int dlcIndex(int id)
     return -1;
 }
 
-SecnOutcome failure(SecnError e, const QString& detail)
+SecnOutcome failure(SecnError e, const QString& detail, FailReason reason = FailReason::None)
 {
     SecnOutcome r;
     r.result = -1;
     r.error = e;
     r.detail = detail;
+    r.reason = reason;
     return r;
+}
+
+// A file of the source is not there, or a folder stands in its place.
+SecnOutcome missingFile(const QString& path)
+{
+    if (QFileInfo(path).isDir())
+        return failure(SecnError::MissingFile, QStringLiteral("%1 is a folder, not a file").arg(path),
+                       FailReason::IsDirectory);
+    return failure(SecnError::MissingFile, QStringLiteral("%1 does not exist").arg(path), FailReason::FileMissing);
 }
 
 SecnOutcome loaded()
@@ -92,8 +106,9 @@ SecnOutcome openArchive(Scenario& s, const QString& gamePath, int id, const QStr
         return r;
     TKT_DataEntry entry;
     QString why;
-    if (!ReadDataEntry(data0, SecnEntryPos(id), entry, &why))
-        return failure(SecnError::BadEntry, why);
+    FailReason reason = FailReason::None;
+    if (!ReadDataEntry(data0, SecnEntryPos(id), entry, &why, &reason))
+        return failure(reason == FailReason::None ? SecnError::BadEntry : SecnError::Io, why, reason);
     QByteArray blob;
     r = ReadDataSecn(blob, data1, mode, entry.Len, entry.Pos);
     if (!r.ok())
@@ -108,11 +123,12 @@ SecnOutcome openDlc(Scenario& s, const QString& fileName, int id, const QString&
 {
     QFile f(fileName);
     if (!QFileInfo(fileName).isFile())
-        return failure(SecnError::MissingFile, QStringLiteral("%1 does not exist").arg(fileName));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return failure(SecnError::Io, QStringLiteral("cannot open %1: %2").arg(fileName, f.errorString()));
-    const qint64 size = f.size();
+        return missingFile(fileName);
     QString why;
+    FailReason reason = FailReason::None;
+    if (!openFile(f, QIODevice::ReadOnly | QIODevice::Unbuffered, &why, &reason))
+        return failure(SecnError::Io, why, reason);
+    const qint64 size = f.size();
     QByteArray head;
     if (!readUpTo(f, 0, 16, head, &why))
         return failure(SecnError::Io, why);
@@ -184,7 +200,16 @@ SecnOutcome checkArchiveTarget(const TKT_SecInfo& info)
     return saved();
 }
 
-SecnOutcome saveArchive(Scenario& s)
+// A write into an existing game file failed: take it back (or put the backup back) and say so.
+SecnOutcome writeFailed(const QString& why, FailReason reason, WriteUndo& undo, const BackupSession* backups,
+                        const TKT_SecInfo& info)
+{
+    SecnOutcome r = failure(SecnError::Io, why, reason);
+    recoverFailedWrite(r, undo, backups, backupFilesOf(info));
+    return r;
+}
+
+SecnOutcome saveArchive(Scenario& s, const BackupSession* backups)
 {
     const TKT_SecInfo& info = s.SecInfo;
     QString path0, path1;
@@ -192,14 +217,15 @@ SecnOutcome saveArchive(Scenario& s)
     if (!r.ok())
         return r;
     QFile d0(path0), d1(path1);
-    if (!d0.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        return failure(SecnError::Io, QStringLiteral("cannot open %1: %2").arg(path0, d0.errorString()));
-    if (!d1.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        return failure(SecnError::Io, QStringLiteral("cannot open %1: %2").arg(path1, d1.errorString()));
+    QString why;
+    FailReason reason = FailReason::None;
+    if (!openFile(d0, QIODevice::ReadWrite | QIODevice::Unbuffered, &why, &reason) ||
+        !openFile(d1, QIODevice::ReadWrite | QIODevice::Unbuffered, &why, &reason))
+        return failure(SecnError::Io, why, reason);
+    WriteUndo undo;
 
     const std::int64_t entryPos = SecnEntryPos(info.S_ID);
     QByteArray raw;
-    QString why;
     if (!readExact(d0, entryPos, sizeof(TKT_DataEntry), raw, &why))
         return failure(SecnError::BadEntry, QStringLiteral("entry of scenario %1: %2").arg(info.S_ID).arg(why));
     TKT_DataEntry entry;
@@ -212,8 +238,10 @@ SecnOutcome saveArchive(Scenario& s)
                          GetSecFileKind(d1, entry.Pos) == rawKindOfMode(info.s_SecMode);
     if (inPlace) {
         // Stored raw by an earlier save and the blob fits: overwrite it where it is.
-        if (!writeExact(d1, entry.Pos, blob, &why) || !flushed(d1, why))
+        if (!undo.record(d1, entry.Pos, blob.size(), &why))
             return failure(SecnError::Io, why);
+        if (!writeExact(d1, entry.Pos, blob, &why, &reason) || !flushed(d1, why))
+            return writeFailed(why, reason, undo, backups, info);
         s.SecInfo.S_Pos = entry.Pos;
         return saved();
     }
@@ -223,30 +251,31 @@ SecnOutcome saveArchive(Scenario& s)
     const qint64 p0 = size1;
     const qint64 p = p0 + blob.size();
     const QByteArray pad(int((16 - p % 16) % 16 + 16), '\0');
-    if (!writeExact(d1, p0, blob, &why) || !writeExact(d1, p, pad, &why) || !flushed(d1, why)) {
-        d1.resize(p0); // best effort: take back the partial tail
+    if (!undo.record(d1, p0, 0, &why) || !undo.record(d0, entryPos, sizeof entry, &why))
         return failure(SecnError::Io, why);
-    }
+    if (!writeExact(d1, p0, blob, &why, &reason) || !writeExact(d1, p, pad, &why, &reason) || !flushed(d1, why))
+        return writeFailed(why, reason, undo, backups, info);
     entry.Pos = p0;
     entry.Len = std::uint32_t(blob.size());
     entry.Flag = 0;
-    if (!writeExact(d0, entryPos, QByteArrayView(reinterpret_cast<const char*>(&entry), sizeof entry), &why) ||
+    if (!writeExact(d0, entryPos, QByteArrayView(reinterpret_cast<const char*>(&entry), sizeof entry), &why, &reason) ||
         !flushed(d0, why))
-        return failure(SecnError::Io, why);
+        return writeFailed(why, reason, undo, backups, info);
     s.SecInfo.S_Pos = p0;
     return saved();
 }
 
-SecnOutcome saveDlc(Scenario& s)
+SecnOutcome saveDlc(Scenario& s, const BackupSession* backups)
 {
     const QString& path = s.SecInfo.S_FileName;
     if (!QFileInfo(path).isFile())
-        return failure(SecnError::MissingFile, QStringLiteral("%1 does not exist").arg(path));
+        return missingFile(path);
     QFile f(path);
-    if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        return failure(SecnError::Io, QStringLiteral("cannot open %1: %2").arg(path, f.errorString()));
-    QByteArray raw;
     QString why;
+    FailReason reason = FailReason::None;
+    if (!openFile(f, QIODevice::ReadWrite | QIODevice::Unbuffered, &why, &reason))
+        return failure(SecnError::Io, why, reason);
+    QByteArray raw;
     if (!readExact(f, 0, sizeof(TKT_PackHeader), raw, &why))
         return failure(SecnError::UnknownKind, QStringLiteral("DLC header: %1").arg(why));
     TKT_PackHeader h;
@@ -282,17 +311,84 @@ SecnOutcome saveDlc(Scenario& s)
     // The blob first: should the header write fail, the raw blob at 2048 still opens.
     const qint64 p = kZpChunkStart + blob.size();
     const QByteArray pad(int((16 - p % 16) % 16 + 48), '\0');
-    if (!writeExact(f, kZpChunkStart, blob, &why) || !writeExact(f, p, pad, &why) || !flushed(f, why))
+    WriteUndo undo;
+    if (!undo.record(f, 0, p + pad.size(), &why))
         return failure(SecnError::Io, why);
+    if (!writeExact(f, kZpChunkStart, blob, &why, &reason) || !writeExact(f, p, pad, &why, &reason) || !flushed(f, why))
+        return writeFailed(why, reason, undo, backups, s.SecInfo);
     if (firstSave) {
-        if (!writeExact(f, 0, QByteArrayView(reinterpret_cast<const char*>(&h), sizeof h), &why) ||
-            !writeExact(f, sizeof h, table, &why) || !flushed(f, why))
-            return failure(SecnError::Io, why);
+        if (!writeExact(f, 0, QByteArrayView(reinterpret_cast<const char*>(&h), sizeof h), &why, &reason) ||
+            !writeExact(f, sizeof h, table, &why, &reason) || !flushed(f, why))
+            return writeFailed(why, reason, undo, backups, s.SecInfo);
     }
     return saved();
 }
 
 } // namespace
+
+FailReason SecnOutcome::failReason() const
+{
+    if (reason != FailReason::None || error == SecnError::None)
+        return reason;
+    switch (error) {
+    case SecnError::MissingFile: return FailReason::FileMissing;
+    case SecnError::BadEntry:
+    case SecnError::Unpack: return FailReason::Corrupted;
+    case SecnError::UnknownKind:
+    case SecnError::WrongMode:
+    case SecnError::TooLarge: return FailReason::WrongFormat;
+    default: return FailReason::Other;
+    }
+}
+
+QString secnFailureText(const SecnOutcome& o, bool saving)
+{
+    if (o.ok())
+        return {};
+    QStringList lines;
+    const FailReason reason = o.failReason();
+    QString why = o.error == SecnError::Unpack && reason == FailReason::Corrupted
+                      ? QCoreApplication::translate("SecnOutcome", "数据已损坏（解压失败）")
+                      : failReasonText(reason, saving);
+    if (o.error == SecnError::Backup)
+        why = QCoreApplication::translate("SecnOutcome", "无法备份原文件，未写入任何数据：%1").arg(why);
+    lines << why;
+    const QString backup = QDir::toNativeSeparators(o.backupPath);
+    switch (o.recovery) {
+    case SaveRecovery::None: break;
+    case SaveRecovery::TakenBack:
+        lines << QCoreApplication::translate("SecnOutcome", "写入中途失败，已自动恢复为保存前的文件。");
+        break;
+    case SaveRecovery::FromBackup:
+        lines << QCoreApplication::translate("SecnOutcome", "写入中途失败，已自动用本次启动后所做的备份恢复原文件。");
+        break;
+    case SaveRecovery::Failed:
+        lines << (backup.isEmpty()
+                      ? QCoreApplication::translate("SecnOutcome", "写入中途失败，文件可能已损坏。")
+                      : QCoreApplication::translate("SecnOutcome", "写入中途失败，文件可能已损坏，请用备份恢复：%1")
+                            .arg(backup));
+        break;
+    }
+    if (!o.dumpPath.isEmpty())
+        lines << QCoreApplication::translate("SecnOutcome", "原始数据已保存到：%1")
+                     .arg(QDir::toNativeSeparators(o.dumpPath));
+    if (!o.detail.isEmpty())
+        lines << o.detail;
+    return lines.join(QLatin1Char('\n'));
+}
+
+QStringList backupFilesOf(const TKT_SecInfo& info)
+{
+    if (info.S_FileName.isEmpty())
+        return {};
+    if (info.S_FType != ftData)
+        return {info.S_FileName};
+    const ResolvedPath r1 = resolveGameFile(info.S_FileName, QStringLiteral("pk/DATA1.S13"));
+    const ResolvedPath r0 = resolveGameFile(info.S_FileName, QStringLiteral("pk/DATA0.S13"));
+    if (!r1.found || !r0.found)
+        return {};
+    return {r1.path, r0.path};
+}
 
 std::int64_t SecnEntryPos(int id)
 {
@@ -363,12 +459,13 @@ SecnOutcome OpenSecn(Scenario& s, const QString& fileName, int id, const QString
 SecnOutcome readSecFile(const QString& path, QByteArray& blob, TKT_SecMode& mode, bool allowBaseGame)
 {
     if (!QFileInfo(path).isFile())
-        return failure(SecnError::MissingFile, QStringLiteral("%1 does not exist").arg(path));
+        return missingFile(path);
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return failure(SecnError::Io, QStringLiteral("cannot open %1: %2").arg(path, f.errorString()));
-    QByteArray head;
     QString why;
+    FailReason reason = FailReason::None;
+    if (!openFile(f, QIODevice::ReadOnly | QIODevice::Unbuffered, &why, &reason))
+        return failure(SecnError::Io, why, reason);
+    QByteArray head;
     if (!readUpTo(f, 0, 32, head, &why))
         return failure(SecnError::Io, why);
     const SecFileKind kind = GetSecFileKind(head);
@@ -439,7 +536,7 @@ bool storeForWrite(Scenario& s, TableStore store)
 
 } // namespace
 
-SecnOutcome SaveSecn(Scenario& s, TableStore store)
+SecnOutcome SaveSecn(Scenario& s, TableStore store, BackupSession* backups)
 {
     if (s.msSecData.isEmpty())
         return failure(SecnError::NotOpen, QStringLiteral("the scenario buffer is empty"));
@@ -458,15 +555,29 @@ SecnOutcome SaveSecn(Scenario& s, TableStore store)
         return failure(SecnError::WrongMode, QStringLiteral("the tables cannot be stored: %1 bytes, mode %2")
                                                  .arg(s.msSecData.size())
                                                  .arg(QString::fromUtf8(kSecModeNames[mode & 3])));
-    switch (ft) {
-    case ftData: return saveArchive(s);
-    case ftDLC: return saveDlc(s);
-    default: break;
+    QString backupPath;
+    if (backups) {
+        const BackupOutcome b = backups->ensureBackup(backupFilesOf(s.SecInfo));
+        if (!b.ok)
+            return failure(SecnError::Backup, b.detail, b.reason);
+        if (!b.entry.copies.isEmpty())
+            backupPath = b.entry.copies.front();
     }
-    QString why;
-    if (!writeFileAtomic(s.SecInfo.S_FileName, {s.msSecData}, &why))
-        return failure(SecnError::Io, why);
-    return saved();
+    SecnOutcome r;
+    switch (ft) {
+    case ftData: r = saveArchive(s, backups); break;
+    case ftDLC: r = saveDlc(s, backups); break;
+    default: {
+        // A stand-alone file is replaced through a temporary file: a failure leaves it as it was.
+        QString why;
+        FailReason reason = FailReason::None;
+        r = writeFileAtomic(s.SecInfo.S_FileName, {s.msSecData}, &why, &reason) ? saved()
+                                                                                : failure(SecnError::Io, why, reason);
+        break;
+    }
+    }
+    r.backupPath = backupPath;
+    return r;
 }
 
 int exportPadding(std::int64_t size)
@@ -484,8 +595,9 @@ SecnOutcome exportSecn(Scenario& s, const QString& path, TableStore store)
                                                  .arg(QString::fromUtf8(kSecModeNames[s.mode() & 3])));
     const QByteArray pad(exportPadding(s.msSecData.size()), '\0');
     QString why;
-    if (!writeFileAtomic(path, {s.msSecData, pad}, &why))
-        return failure(SecnError::Io, why);
+    FailReason reason = FailReason::None;
+    if (!writeFileAtomic(path, {s.msSecData, pad}, &why, &reason))
+        return failure(SecnError::Io, why, reason);
     return saved();
 }
 

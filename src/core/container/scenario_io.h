@@ -4,12 +4,16 @@
 // whole open succeeded. Every save reports what really happened.
 
 #include "model/scenario.h"
+#include "util/fail_reason.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
 namespace trell {
+
+class BackupSession;
 
 // Why an open or a save did not happen. The commands turn these into their own messages;
 // `detail` carries the technical reason (zlib's message, the file error, the bad header value).
@@ -24,6 +28,15 @@ enum class SecnError {
     TooLarge,    // a whole-file read above the mode's size + 64 KiB
     NotOpen,     // nothing to save or export
     Unsupported, // a source kind or mode that cannot be written back
+    Backup,      // the game file could not be backed up before the save: nothing was written
+};
+
+// What became of a game file after a write into it failed half-way.
+enum class SaveRecovery {
+    None,       // no write into an existing file failed
+    TakenBack,  // the save's writes were taken back: the files are as they were before this save
+    FromBackup, // this session's backup was put back: the files are as before the session's first save
+    Failed,     // neither worked: the file may be damaged; backupPath names the copy to put back
 };
 
 struct SecnOutcome {
@@ -31,8 +44,20 @@ struct SecnOutcome {
     SecnError error = SecnError::None;
     QString detail;   // technical reason, empty on success
     QString dumpPath; // after an unpack failure: where the stored bytes were written for inspection
+    // The reason in the user's terms where the failing call told it (a file error); otherwise
+    // failReason() derives it from `error`.
+    FailReason reason = FailReason::None;
+    SaveRecovery recovery = SaveRecovery::None;
+    QString backupPath; // save with backups: the copy of the source's first file made this session
     bool ok() const { return error == SecnError::None; }
+    FailReason failReason() const;
 };
+
+// A failure in the user's words, for the line after the command's own message: the reason first
+// ("文件不存在", "磁盘空间不足", "数据已损坏（解压失败）" …), then what became of the file after a failed
+// write and where its backup is, then the technical detail. `saving` words a refused access as a
+// write. Empty for a success.
+QString secnFailureText(const SecnOutcome& o, bool saving);
 
 // Scenario ids and their names.
 inline constexpr std::int64_t kShareEntryPos = 30112;
@@ -74,8 +99,16 @@ SecnOutcome readSecFile(const QString& path, QByteArray& blob, TKT_SecMode& mode
 // because the caller (the document) already stored what changed.
 enum class TableStore { AllTables, AlreadyStored };
 
-// Stores the tables into the blob and writes it back to its source (archive, DLC, file).
-SecnOutcome SaveSecn(Scenario& s, TableStore store = TableStore::AllTables);
+// The files a save into the source may write, the first naming it: DATA1.S13 and DATA0.S13 of
+// an archive scenario, the DLC file, the stand-alone file. Empty when the archive pair cannot
+// be found.
+QStringList backupFilesOf(const TKT_SecInfo& info);
+
+// Stores the tables into the blob and writes it back to its source (archive, DLC, file). A write
+// into an existing game file that fails half-way is taken back (SecnOutcome::recovery). With
+// `backups`, the source's files are backed up first, once per session (a backup that cannot be
+// made stops the save), and put back when taking the write back fails too.
+SecnOutcome SaveSecn(Scenario& s, TableStore store = TableStore::AllTables, BackupSession* backups = nullptr);
 
 // Stores the tables into the blob and writes blob + zero padding as a stand-alone file.
 SecnOutcome exportSecn(Scenario& s, const QString& path, TableStore store = TableStore::AllTables);

@@ -11,6 +11,9 @@ namespace trell {
 
 namespace {
 
+// Where an installation keeps DataRes, seen from its bin/ folder.
+const char* const kInstalledDataRes = "/../share/trellmoor/DataRes";
+
 QString join(const QString& dir, const QString& name)
 {
     return dir.isEmpty() ? name : QDir(dir).filePath(name);
@@ -26,10 +29,12 @@ AppPaths AppPaths::detect()
     p.configDir = config.isEmpty() ? p.exeDir : QDir(config).filePath(QStringLiteral("Trellmoor"));
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     p.userDataRes = data.isEmpty() ? QString() : QDir(data).filePath(QStringLiteral("Trellmoor/DataRes"));
+    p.backupDir = QDir(data.isEmpty() ? p.configDir : QDir(data).filePath(QStringLiteral("Trellmoor")))
+                      .filePath(QStringLiteral("backups"));
 
     // Installed layout: <prefix>/bin/trellmoor and <prefix>/share/trellmoor/DataRes; else any of
     // the platform's data folders.
-    const QString relative = QDir::cleanPath(p.exeDir + QStringLiteral("/../share/trellmoor/DataRes"));
+    const QString relative = QDir::cleanPath(p.exeDir + QLatin1String(kInstalledDataRes));
     if (QFileInfo(relative).isDir()) {
         p.installedDataRes = relative;
     } else {
@@ -43,9 +48,15 @@ AppPaths AppPaths::detect()
 QString AppPaths::iniFile() const
 {
     const QString name = QString::fromUtf8(kIniFileName);
-    if (canWriteInDir(exeDir) || configDir.isEmpty())
+    if ((canWriteInDir(exeDir) && !installedLayout()) || configDir.isEmpty())
         return join(exeDir, name);
     return join(configDir, name);
+}
+
+bool AppPaths::installedLayout() const
+{
+    return !exeDir.isEmpty() && !portableDataRes() &&
+           QFileInfo(QDir::cleanPath(exeDir + QLatin1String(kInstalledDataRes))).isDir();
 }
 
 bool AppPaths::portableDataRes() const

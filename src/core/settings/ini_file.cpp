@@ -202,6 +202,16 @@ void IniFile::writeBool(const QString& section, const QString& key, bool value)
     writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+bool IniFile::removeKey(const QString& section, const QString& key)
+{
+    const qsizetype h = findSection(section);
+    const qsizetype i = h < 0 ? -1 : findKey(h, key);
+    if (i < 0)
+        return false;
+    m_lines.removeAt(i);
+    return true;
+}
+
 bool IniFile::save(QString* error)
 {
     QString text;

@@ -34,6 +34,8 @@ public:
     void writeString(const QString& section, const QString& key, const QString& value);
     void writeInteger(const QString& section, const QString& key, int value);
     void writeBool(const QString& section, const QString& key, bool value); // 1 or 0
+    // Removes the key's line; false when there was none.
+    bool removeKey(const QString& section, const QString& key);
 
     // Writes the file (through a temporary file); false with a reason when it failed.
     bool save(QString* error = nullptr);

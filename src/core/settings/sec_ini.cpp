@@ -1,6 +1,9 @@
 #include "settings/sec_ini.h"
 
 #include "settings/ini_file.h"
+#include "util/backup.h"
+
+#include <algorithm>
 
 namespace trell {
 
@@ -11,7 +14,20 @@ QString section()
     return QString::fromLatin1(kIniSection);
 }
 
+int backupKeepOf(const IniFile& file)
+{
+    return std::clamp(file.readInteger(section(), QStringLiteral("BackupKeep"), kDefaultBackupKeep), 1, kMaxBackupKeep);
+}
+
 } // namespace
+
+int readBackupKeep(const QString& fileName)
+{
+    IniFile file;
+    if (!file.load(fileName))
+        return kDefaultBackupKeep;
+    return backupKeepOf(file);
+}
 
 QString GetIniName(const AppPaths& paths)
 {
@@ -49,6 +65,9 @@ IniOutcome LoadSecIni(TSecIni& ini, const QString& fileName)
     ini.bAutoBond = false;
     ini.bGenClear = file.readBool(s, QStringLiteral("GenClear"), false);
     ini.frmShowPosition = file.readInteger(s, QStringLiteral("ShowPosition"), 6);
+    ini.BackupKeep =
+        std::clamp(file.readInteger(s, QStringLiteral("BackupKeep"), kDefaultBackupKeep), 1, kMaxBackupKeep);
+    ini.Recent.read(file);
     return out;
 }
 
@@ -58,6 +77,37 @@ QString AddPathSlash(const QString& path)
         return path;
     const bool backslashStyle = path.contains(QLatin1Char('\\')) && !path.contains(QLatin1Char('/'));
     return path + (backslashStyle ? QLatin1Char('\\') : QLatin1Char('/'));
+}
+
+namespace {
+
+// Writes the recent list into the file as it is now on disk (hand edits kept).
+IniOutcome writeRecent(const TSecIni& ini)
+{
+    IniOutcome out;
+    IniFile file;
+    if (!file.load(ini.IniFile, &out.error)) {
+        out.ok = false;
+        return out;
+    }
+    ini.Recent.write(file);
+    if (!file.save(&out.error))
+        out.ok = false;
+    return out;
+}
+
+} // namespace
+
+IniOutcome addRecent(TSecIni& ini, const RecentEntry& entry)
+{
+    ini.Recent.add(entry);
+    return writeRecent(ini);
+}
+
+IniOutcome removeRecent(TSecIni& ini, const RecentEntry& entry)
+{
+    ini.Recent.remove(entry);
+    return writeRecent(ini);
 }
 
 void completeGamePath(TSecIni& ini)

@@ -4,6 +4,7 @@
 // start; only the game folder is written back, at the moment the user chooses it.
 
 #include "settings/app_paths.h"
+#include "settings/recent_files.h"
 
 #include <QString>
 
@@ -23,6 +24,8 @@ struct TSecIni {
     bool bAutoBond = false;           // no key
     bool bGenClear = false;           // initial state of the officer editor's clearing option
     std::int32_t frmShowPosition = 6; // placement code of every window ("ShowPosition", never written)
+    std::int32_t BackupKeep = 10;     // backups kept per game file ("BackupKeep", 1 to 1000, never written)
+    RecentFiles Recent;               // "最近打开" (section "Recent")
 };
 
 // The settings file's path under the locations rule.
@@ -47,6 +50,16 @@ QString AddPathSlash(const QString& path);
 // once (the rest of the file is kept as it is). An empty path changes nothing. The outcome
 // reports a failed write; GamePath is set in memory even then.
 IniOutcome saveGamePath(TSecIni& ini, const QString& path);
+
+// The backup limit ("BackupKeep") of the settings file, without creating the file when it is
+// missing (the default then), for programs that save but keep no settings of their own.
+int readBackupKeep(const QString& fileName);
+
+// "最近打开": puts the entry at the front of ini.Recent, or takes it out, and writes the section
+// "Recent" of the file at once (the rest of the file is kept as it is). The outcome reports a
+// failed write; the list in memory has changed even then.
+IniOutcome addRecent(TSecIni& ini, const RecentEntry& entry);
+IniOutcome removeRecent(TSecIni& ini, const RecentEntry& entry);
 
 // Start-up completion of the game folder: a stored path that is not blank gets its separator.
 void completeGamePath(TSecIni& ini);

@@ -108,6 +108,21 @@ inline std::optional<qint64> orBlank(V v)
     return qint64(v);
 }
 
+// A numeric cell's value taken by copy: a record field is a member of a packed struct, and
+// std::optional's converting constructor would bind a reference to it (misaligned).
+template <class V>
+inline std::optional<qint64> asValue(V v)
+{
+    return qint64(v);
+}
+template <class V>
+inline std::optional<qint64> asValue(std::optional<V> v)
+{
+    if (!v)
+        return std::nullopt;
+    return qint64(*v);
+}
+
 // Builds a numeric column's value function over one table of the scenario: f(context, record, id).
 template <class T, std::size_t N, class F>
 SortValueFn valueOn(std::array<T, N> Scenario::*arr, F f)
@@ -142,7 +157,7 @@ ColumnDesc idColumn();
         (void)c;                                                                                                       \
         (void)r;                                                                                                       \
         (void)i;                                                                                                       \
-        return expr;                                                                                                   \
+        return ::trell::cells::asValue(expr);                                                                          \
     }
 
 // A column text function over the record type R of the current list: the expression may use the

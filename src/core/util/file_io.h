@@ -2,8 +2,11 @@
 // Checked file access for the game's files: every read returns exactly what was asked or fails
 // with the reason, every write is checked, and stand-alone files are replaced atomically.
 
+#include "util/fail_reason.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFile>
 #include <QString>
 
 #include <initializer_list>
@@ -20,12 +23,36 @@ bool readExact(QIODevice& dev, qint64 pos, qint64 len, QByteArray& out, QString*
 // Reads up to `len` bytes at `pos` (fewer at the end of the data); false only on a device error.
 bool readUpTo(QIODevice& dev, qint64 pos, qint64 len, QByteArray& out, QString* error);
 
-// Writes all of `data` at `pos`; false on a seek or write error or a short write.
-bool writeExact(QFileDevice& f, qint64 pos, QByteArrayView data, QString* error);
+// Opens `f` in `mode`; on failure says why (the reason derived from the system's error).
+bool openFile(QFile& f, QIODevice::OpenMode mode, QString* error, FailReason* reason = nullptr);
+
+// Writes all of `data` at `pos` (a device without positions only at 0, where it stands); false on
+// a seek or write error or a short write.
+bool writeExact(QFileDevice& f, qint64 pos, QByteArrayView data, QString* error, FailReason* reason = nullptr);
 
 // Writes the parts one after the other into a temporary file beside `path` and renames it over
 // `path` only when everything was written, so a failed write leaves the old file as it was.
-bool writeFileAtomic(const QString& path, std::initializer_list<QByteArrayView> parts, QString* error);
+bool writeFileAtomic(const QString& path, std::initializer_list<QByteArrayView> parts, QString* error,
+                     FailReason* reason = nullptr);
+
+// Replaces `to` atomically (as writeFileAtomic) by a copy of the file `from`, copied in pieces,
+// then reads the copy back and compares it with `from`. False with the reason when any step
+// failed or the copy differs; a copy that differs is removed when `to` did not exist before.
+bool copyFileVerified(const QString& from, const QString& to, QString* error, FailReason* reason = nullptr);
+
+// Whether two files hold the same bytes (false when either cannot be read).
+bool sameFileContents(const QString& a, const QString& b);
+
+// Test hook: the writes of this file layer (writeExact, writeFileAtomic, copyFileVerified)
+// write `afterBytes` more bytes in all and then stop, the write that crosses the limit cut short
+// and reported as failed, as a full disk or a pulled drive would leave it. The next `failures`
+// writes fail that way (after the first, at once); then the hook disarms itself. With `fileName`
+// only writes to files of that name count (a replaced file counts under its own name, not its
+// temporary one). Programs never arm it.
+void setWriteCutForTests(qint64 afterBytes, int failures = 1, const QString& fileName = {});
+void clearWriteCutForTests();
+// Whether the hook has cut a write since it was last armed.
+bool writeCutHappenedForTests();
 
 // Writes `data` into the user's temporary folder under the fixed file name `name`, replacing an
 // earlier file of that name. The bytes go to a new file first (created exclusively) that is then

@@ -1,9 +1,10 @@
 #include "util/text_file.h"
 
+#include "util/file_io.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryFile>
@@ -144,6 +145,10 @@ QStringList splitLines(const QString& text)
     return lines;
 }
 
+namespace {
+constexpr qsizetype kTextReadPiece = 64 * 1024;
+}
+
 bool readTextFile(const QString& path, DecodedText& out, QString* error)
 {
     QFile f(path);
@@ -158,16 +163,26 @@ bool readTextFile(const QString& path, DecodedText& out, QString* error)
             *error = QStringLiteral("file is larger than %1 bytes").arg(kMaxTextFileSize);
         return false;
     }
-    const QByteArray bytes = f.read(kMaxTextFileSize + 1);
-    if (f.error() != QFileDevice::NoError) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    if (bytes.size() > kMaxTextFileSize) {
-        if (error)
-            *error = QStringLiteral("file is larger than %1 bytes").arg(kMaxTextFileSize);
-        return false;
+    // Read in pieces up to the cap: asking for the cap at once would allocate (and touch) 16 MiB
+    // for every name list of a few kilobytes.
+    QByteArray bytes;
+    bytes.reserve(qsizetype(size));
+    QByteArray piece(kTextReadPiece, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = f.read(piece.data(), piece.size());
+        if (n < 0) {
+            if (error)
+                *error = f.errorString();
+            return false;
+        }
+        if (n == 0)
+            break;
+        if (bytes.size() + n > kMaxTextFileSize) {
+            if (error)
+                *error = QStringLiteral("file is larger than %1 bytes").arg(kMaxTextFileSize);
+            return false;
+        }
+        bytes.append(piece.constData(), qsizetype(n));
     }
     out = decodeText(bytes);
     return true;
@@ -175,24 +190,7 @@ bool readTextFile(const QString& path, DecodedText& out, QString* error)
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    if (f.write(bytes) != bytes.size()) {
-        if (error)
-            *error = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    return true;
+    return writeFileAtomic(path, {bytes}, error);
 }
 
 bool writeUtf16Lines(const QString& path, const QStringList& lines, QString* error)
