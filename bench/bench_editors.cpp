@@ -1,7 +1,7 @@
-// The troop type, tribe, item and small-table editors, offscreen: opening each dialog on the
-// largest selection its list allows, and its OK (one touched field written to every selected
-// record, as one command of the document), each against a dialog with one 2166-item combo. The
-// limits are twice the officer editor's figures, measured the same way in the same run.
+// Every record dialog, offscreen: opening it on the largest selection its list allows, and its OK
+// (one touched field written to every selected record, as one command of the document), each
+// against a dialog with one 2166-item combo. The limits are twice the officer editor's figures,
+// measured the same way in the same run.
 
 #include "bench.h"
 
@@ -44,6 +44,15 @@ struct Case {
 };
 
 const Case kCases[] = {
+    {"TfrmGlobalInfo", false, slotGlobalInfo, "edtBegYear", "191"},
+    {"TfrmPower", false, slotPower, "edtlp101", "2"},
+    {"TfrmCorps", true, slotCorps, "cbbGovernor", "11"},
+    {"TfrmPowColor", false, slotPowColor, "edtR", "20"},
+    {"TfrmCity", false, slotCity, "edtMoney", "2000"},
+    {"TfrmCityTech", false, slotCityTech, "edtlp5", "2"},
+    {"TfrmTactic", false, slotTactic, "edtlp1B", "20"},
+    {"TfrmWarScene", false, slotWarScene, "edtlp29", "3"},
+    {"TfrmPass", false, slotPass, "edtlpD", "5"},
     {"TfrmArm", false, slotArm, "edtAtt", "123"},
     {"TfrmTribe", false, slotTribe, "edtSubord1", "42"},
     {"TfrmTribeType", false, slotTribeType, "edtlp8", "4321"},
@@ -162,7 +171,7 @@ Figures measure(Bench& b, const std::function<EditorDialog*()>& make, const char
 
 } // namespace
 
-TRELL_BENCH(guiTableEditors)
+TRELL_BENCH(guiEditors)
 {
     // The officer editor on every officer of an independent scenario: the reference figures.
     Figures officer;
