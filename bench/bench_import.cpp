@@ -9,6 +9,7 @@
 
 #include <QFile>
 
+#include <array>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -83,3 +84,86 @@ TRELL_BENCH(importChooseSource)
     ctx.report(QStringLiteral("import: choosing a source / reading the file"), choose, read, 2.0,
                QStringLiteral("%1 bytes%2").arg(size).arg(ok ? QString() : QStringLiteral(", FAILED")));
 }
+
+#ifdef TRELL_BENCH_GUI
+
+#include "gui/base/prompter.h"
+#include "gui/import/uSecnImport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+// The dialog on a source. Choosing a file in the open dialog (the file read and classified, the
+// choices set up and every control showing them) against reading the file; and opening the dialog
+// on a source as the window does (built, shown, the file chosen) against showing a dialog of as
+// many plain frames, check boxes, edits and captions, since building widgets is most of what opening costs.
+TRELL_BENCH(importDialogOnSource)
+{
+    const demo::DemoPaths paths = demo::demoPaths(ctx.demoGameFolder());
+    // Two files of the same kind and size, so that every choice is a change of the file name.
+    const QString other = ctx.tempDir() + QStringLiteral("/shared_copy.s13");
+    QFile::remove(other);
+    QFile::copy(paths.sharedFile, other);
+    QtPrompter prompter;
+    bool ok = true;
+
+    TfrmSecnImport dlg(stSharePK, prompter, paths.gamePath);
+    dlg.show();
+    QApplication::processEvents();
+    int n = 0;
+    const auto [choose, read] = bench::Context::pairedMediansNs(
+        kRuns,
+        [&] {
+            dlg.btnFile->setText(++n % 2 ? paths.sharedFile : other);
+            ok = ok && dlg.state().okEnabled();
+        },
+        [&] {
+            QFile f(paths.sharedFile);
+            ok = f.open(QIODevice::ReadOnly) && !f.readAll().isEmpty() && ok;
+        });
+    ctx.report(QStringLiteral("import: choosing a source in the dialog / reading the file"), choose, read, 2.0,
+               ok ? QString() : QStringLiteral("FAILED"));
+    dlg.close();
+
+    const auto [open, plain] = bench::Context::pairedMediansNs(
+        kRuns,
+        [&] {
+            TfrmSecnImport d(stSharePK, prompter, paths.gamePath);
+            d.btnFile->setText(paths.sharedFile);
+            d.show();
+            QApplication::processEvents();
+            ok = ok && d.state().okEnabled();
+            d.close();
+        },
+        [&] {
+            // The same widgets without the dialog's logic: six frames, the check boxes, the edits
+            // and their captions.
+            QDialog d;
+            auto* top = new QGridLayout(&d);
+            std::array<QGridLayout*, 6> frames{};
+            for (std::size_t f = 0; f < frames.size(); ++f) {
+                auto* g = new QGroupBox(&d);
+                frames[f] = new QGridLayout(g);
+                top->addWidget(g, 0, int(f));
+            }
+            for (int i = 0; i < kImpBoxCount; ++i)
+                frames[std::size_t(i) % frames.size()]->addWidget(new QCheckBox(impBoxCaption(ImpBox(i)), &d), i, 0);
+            for (int i = 0; i < 2 * kImpRangeCount + 1; ++i) {
+                QGridLayout* g = frames[std::size_t(i) % frames.size()];
+                g->addWidget(new QLabel(QStringLiteral("从："), &d), 100 + i, 0);
+                g->addWidget(new QLineEdit(QString::number(i), &d), 100 + i, 1);
+            }
+            d.show();
+            QApplication::processEvents();
+            d.close();
+        });
+    ctx.report(QStringLiteral("import: opening the dialog on a source / a dialog of as many plain controls"), open,
+               plain, 2.0, ok ? QString() : QStringLiteral("FAILED"));
+}
+
+#endif

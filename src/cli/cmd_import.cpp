@@ -142,11 +142,13 @@ TRELL_CLI_COMMAND(cmdImport, "import",
             b.checked = false;
         secnImportApplyRules(st);
     }
+    // "全选" first, then the single boxes, as a user works the dialog: "--uncheck chkAll --check
+    // chkGenera,chkGenSW" leaves those two checked.
     if (checkAll)
         secnImportSelectAll(st, true);
-    setBoxes(st, checks, true, err);
     if (uncheckAll)
         secnImportSelectAll(st, false);
+    setBoxes(st, checks, true, err);
     setBoxes(st, unchecks, false, err);
     for (const RangeArg& r : ranges) {
         if (!secnImportSetRange(st, r.range, r.from, r.to))

@@ -11,6 +11,7 @@
 #include "gui/main/list_actions.h"
 #include "gui/main/main_lists.h"
 #include "gui/main/ops_controller.h"
+#include "gui/main/secn_import_commands.h"
 #include "gui/ops/affinity_panel.h"
 #include "gui/ops/swap_panel.h"
 #include "text/list_desc.h"
@@ -97,6 +98,7 @@ TfrmMain::TfrmMain(MainOptions options, QWidget* parent)
     buildMenus();
     buildStatusBar();
     m_ops = new OpsController(*this);
+    new SecnImportCommands(*this);
     connect(m_actions, &ListActions::editRequested, this, [this](TableListView* v) { openEditor(v); });
     connect(m_doc, &ScenarioDoc::changed, this, &TfrmMain::followChange);
     // The modified mark is the history's distance from the saved state.
