@@ -1,6 +1,7 @@
 #include "gui/main/file_commands.h"
 
 #include "container/scenario_io.h"
+#include "gui/base/busy_cursor.h"
 #include "gui/base/doc_undo_stack.h"
 #include "gui/base/messages.h"
 #include "gui/base/prompter.h"
@@ -9,22 +10,12 @@
 #include "gui/main/uMain.h"
 #include "gui/main/uSelSecn.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace trell {
 
 namespace {
-
-// Shows the busy cursor for the lifetime of the object.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 QString reasonText(const SecnOutcome& o)
 {

@@ -1,5 +1,6 @@
 #include "gui/main/ops_controller.h"
 
+#include "gui/base/busy_cursor.h"
 #include "gui/base/messages.h"
 #include "gui/base/prompter.h"
 #include "gui/base/table_view.h"
@@ -21,7 +22,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -40,22 +40,6 @@ QAction* addItem(QMenu* m, const char* name, const QString& caption)
     a->setObjectName(QString::fromLatin1(name));
     return a;
 }
-
-// The wait cursor of a batch run, restored when the run ends (also on an early return).
-class BusyCursor {
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { release(); }
-    void release()
-    {
-        if (m_on)
-            QGuiApplication::restoreOverrideCursor();
-        m_on = false;
-    }
-
-private:
-    bool m_on = true;
-};
 
 std::vector<int> toVector(const QList<int>& ids)
 {
