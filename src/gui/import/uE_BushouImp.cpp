@@ -3,6 +3,7 @@
 #include "gui/base/messages.h"
 #include "gui/base/placement.h"
 #include "gui/base/prompter.h"
+#include "gui/base/table_view.h"
 #include "settings/ref_lists.h"
 #include "util/gb_big5_convert.h"
 
@@ -36,7 +37,7 @@ constexpr const char* kOptionNames[kBushouOptionCount] = {
 
 // Rows whose texts decide the width of a column when the list is filled: a full save has 1000
 // rows of 40 columns, and measuring every cell would cost more than filling the list.
-constexpr int kFitRows = 60;
+constexpr int kFitRows = 40;
 
 template <class W>
 W* named(W* w, const QString& objectName, const QString& accessibleName)
@@ -255,7 +256,6 @@ TfrmE_BushouImp::TfrmE_BushouImp(BushouImpContext ctx, QWidget* parent)
     header->setSortIndicatorShown(true);
     header->setSortIndicator(-1, Qt::AscendingOrder);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    header->setResizeContentsPrecision(kFitRows);
     connect(header, &QHeaderView::sectionClicked, this, &TfrmE_BushouImp::headerClicked);
 
     // The right side: the save, the note, the numbering, the options and the steps.
@@ -446,7 +446,8 @@ bool TfrmE_BushouImp::loadFile(const QString& path)
     m_save = std::move(save);
     const TGBBIG5Convert convert;
     m_model->setRows(bushouListRows(m_save, m_ctx.names, {convert, m_ctx.simplifiedNames}));
-    lvE_BuShou->resizeColumnsToContents();
+    fitColumnsToTexts(lvE_BuShou, kFitRows,
+                      [this](int row, int column) { return m_model->index(row, column).data().toString(); });
     chkAll->setChecked(false);
     btnOK->setEnabled(m_model->rowCount() > 0);
     return true;
