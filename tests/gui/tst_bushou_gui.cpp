@@ -68,9 +68,11 @@ void chooseSave(MainFixture& fx, TfrmE_BushouImp* d)
 }
 
 // The dialog built directly on the window's names and prompter (for what needs no import).
-std::unique_ptr<TfrmE_BushouImp> dialogOn(MainFixture& fx, TKT_SecMode mode, const BushouIDLst& last)
+std::unique_ptr<TfrmE_BushouImp> dialogOn(MainFixture& fx, TKT_SecMode mode, const BushouIDLst& last,
+                                          bool simplified = false)
 {
     BushouImpContext ctx{mode, fx.w().names(), fx.prompter, last};
+    ctx.simplifiedNames = simplified;
     auto d = std::make_unique<TfrmE_BushouImp>(ctx, &fx.w());
     d->show();
     return d;
@@ -239,6 +241,45 @@ private Q_SLOTS:
         QVERIFY(d->loadFile(emptyPath));
         QCOMPARE(d->listModel()->rowCount(), 0);
         QVERIFY(!d->btnOK->isEnabled());
+    }
+
+    // Names are decoded from Big5 always, and shown simplified where the system asks for it.
+    void namesAsShown()
+    {
+        MainFixture fx;
+        const BushouIDLst none;
+        auto traditional = dialogOn(fx, stSharePK, none);
+        QVERIFY(traditional->loadFile(fx.demo().paths().registeredSave));
+        QCOMPARE(traditional->listModel()->index(3, bcName).data().toString(), QStringLiteral("關霖"));
+        QCOMPARE(traditional->listModel()->index(5, bcName).data().toString(), QStringLiteral("諸葛謙"));
+        auto simplified = dialogOn(fx, stSharePK, none, true);
+        QVERIFY(simplified->loadFile(fx.demo().paths().registeredSave));
+        QCOMPARE(simplified->listModel()->index(3, bcName).data().toString(), QStringLiteral("关霖"));
+        QCOMPARE(simplified->listModel()->index(5, bcName).data().toString(), QStringLiteral("诸葛谦"));
+    }
+
+    // The import takes the rows in the order shown: after sorting, of two rows with the same id
+    // the lower one wins.
+    void rowOrderAfterSorting()
+    {
+        MainFixture fx;
+        openShared(fx);
+        QVERIFY(fx.w().scenario().S13GeneralPKArr[5].InitForce != 91);
+        fx.prompter.okCancel.push_back(true);
+        runDialog(fx, [&fx](TfrmE_BushouImp* d) {
+            chooseSave(fx, d);
+            BushouListModel* m = d->listModel();
+            d->edtGenID->setValue(5);
+            for (const int record : {0, 7}) {
+                selectRows(d->lvE_BuShou, {rowOf(m, record)});
+                QTest::mouseClick(d->btnSetGenID, Qt::LeftButton);
+                tick(m, record);
+            }
+            m->sort(bcRecord, Qt::DescendingOrder); // record 7 above record 0
+            QVERIFY(rowOf(m, 7) < rowOf(m, 0));
+            QTest::mouseClick(d->btnOK, Qt::LeftButton);
+        });
+        QCOMPARE(int(fx.w().scenario().S13GeneralPKArr[5].InitForce), 91); // record 0's
     }
 
     // A PK independent scenario offers five of the eleven options; the others are off and stay off.

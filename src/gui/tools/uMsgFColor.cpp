@@ -69,8 +69,8 @@ TfrmMSGFColor::TfrmMSGFColor(QWidget* parent)
     lvMsgColor->setRootIsDecorated(false);
     lvMsgColor->setUniformRowHeights(true);
     lvMsgColor->setSelectionMode(QAbstractItemView::SingleSelection);
-    lvMsgColor->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    lvMsgColor->setMinimumWidth(300);
+    lvMsgColor->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    lvMsgColor->setMinimumWidth(320);
     // A click, Up and Down all move the current row; the row shown follows it.
     connect(lvMsgColor, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item) { showRow(item ? lvMsgColor->indexOfTopLevelItem(item) : -1); });
