@@ -5,6 +5,7 @@
 
 #ifdef TRELL_BENCH_GUI
 
+#include "bench_trivial_model.h"
 #include "container/scenario_io.h"
 #include "demo_folder.h"
 #include "gui/base/list_sort_proxy.h"
@@ -16,7 +17,6 @@
 #include "text/choices.h"
 #include "text/list_desc.h"
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -41,34 +41,6 @@ RefLists demoNames(bench::Context& ctx)
     LoadInfoLst(names, QDir(ctx.demoGameFolder()).filePath(QStringLiteral("DataRes")));
     return names;
 }
-
-// A model that only hands out strings it was given: the cheapest table a view can show.
-class TrivialModel : public QAbstractTableModel {
-public:
-    TrivialModel(std::vector<QStringList> rows, QStringList headers)
-        : m_rows(std::move(rows))
-        , m_headers(std::move(headers))
-    {
-    }
-    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(m_rows.size()); }
-    int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(m_headers.size()); }
-    QVariant data(const QModelIndex& i, int role) const override
-    {
-        if (role != Qt::DisplayRole)
-            return {};
-        return m_rows[std::size_t(i.row())][i.column()];
-    }
-    QVariant headerData(int s, Qt::Orientation o, int role) const override
-    {
-        if (o == Qt::Horizontal && role == Qt::DisplayRole)
-            return m_headers.value(s);
-        return {};
-    }
-
-private:
-    std::vector<QStringList> m_rows;
-    QStringList m_headers;
-};
 
 // The officer list's texts, copied once, as a trivial model would hold them.
 std::pair<std::vector<QStringList>, QStringList> officerTexts(const Scenario& s, const RefLists& names)
@@ -118,7 +90,7 @@ TRELL_BENCH(guiOpenAndPaintOfficers)
             paintOnce(&view);
         },
         [&] {
-            TrivialModel model(rows, headers);
+            bench::TrivialModel model(rows, headers);
             QTableView view;
             view.setModel(&model);
             paintOnce(&view);
@@ -145,7 +117,7 @@ TRELL_BENCH(guiSortOfficers)
     model.setRows(kGeneralCount);
     ListSortProxy proxy(std::make_shared<TSortLst>(), numeric);
     proxy.setSourceModel(&model);
-    TrivialModel trivial(rows, headers);
+    bench::TrivialModel trivial(rows, headers);
     QSortFilterProxyModel plain;
     plain.setSourceModel(&trivial);
     Qt::SortOrder order = Qt::AscendingOrder;

@@ -3,7 +3,7 @@
 // against producing the same number of trivial texts in the same row shape.
 
 #include "bench.h"
-#include "demo_content.h"
+#include "bench_registered_save.h"
 #include "import/bushou_save.h"
 #include "settings/ref_lists.h"
 #include "util/gb_big5_convert.h"
@@ -11,32 +11,12 @@
 #include <QDir>
 #include <QFile>
 
-#include <cstring>
-
-namespace {
-
 using namespace trell;
-
-// The demo's ten registered officers copied into every one of the 1000 records.
-QByteArray fullSave()
-{
-    QByteArray save = demo::makeRegisteredOfficerSave();
-    const int used[] = {0, 1, 3, 7, 20, 150, 151, 400, 500, 999};
-    for (int r = 0; r < kBushouRecordCount; ++r) {
-        const qsizetype from = kBushouRecordsOffset + qsizetype(used[r % 10]) * kBushouRecordSize;
-        const qsizetype to = kBushouRecordsOffset + qsizetype(r) * kBushouRecordSize;
-        if (from != to)
-            std::memcpy(save.data() + to, save.constData() + from, kBushouRecordSize);
-    }
-    return save;
-}
-
-} // namespace
 
 TRELL_BENCH(registeredList)
 {
     const QString path = QDir(ctx.tempDir()).filePath(QStringLiteral("editdata_pk.s13"));
-    const QByteArray bytes = fullSave();
+    const QByteArray bytes = bench::fullRegisteredSave();
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
         ctx.reportValue(QStringLiteral("registered list: cannot write the save"), 1, 0, QString());

@@ -66,22 +66,25 @@ QString ScriptedPrompter::browseFolder(QWidget*, const QString&, const QString&)
 
 #include "gui/main/list_actions.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QTest>
 
 namespace trell::test {
 
 namespace {
 
-// The offscreen platform says it cannot propagate size hints every time a dialog is shown; that
-// is noise in a test log.
+// The offscreen platform says it cannot propagate size hints every time a dialog is shown, and
+// cannot raise a window brought to the front; that is noise in a test log.
 QtMessageHandler g_previousHandler = nullptr;
 
 void quietHandler(QtMsgType type, const QMessageLogContext& ctx, const QString& text)
 {
-    if (text.contains(QLatin1String("propagateSizeHints")))
+    if (text.contains(QLatin1String("propagateSizeHints")) || text.contains(QLatin1String("does not support raise()")))
         return;
     if (g_previousHandler)
         g_previousHandler(type, ctx, text);
@@ -164,6 +167,30 @@ void setUpScenario(TfrmMain& w, const std::function<void(Scenario&)>& change)
     change(w.scenario());
     w.doc().reset();
     w.lists().repaintAll();
+}
+
+void checkReachable(QWidget* root)
+{
+    const QList<QWidget*> controls = root->findChildren<QWidget*>();
+    int checked = 0;
+    for (QWidget* c : controls) {
+        if (!qobject_cast<QAbstractButton*>(c) && !qobject_cast<QLineEdit*>(c) && !qobject_cast<QComboBox*>(c) &&
+            !qobject_cast<QAbstractItemView*>(c) && !qobject_cast<QPlainTextEdit*>(c) &&
+            !qobject_cast<QAbstractSpinBox*>(c))
+            continue;
+        bool part = false; // a part of a composite control (a combo's popup, a list's header)
+        for (QObject* p = c->parent(); p && p != root && !part; p = p->parent())
+            part = qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractItemView*>(p);
+        if (part || c->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        ++checked;
+        QVERIFY2(!c->objectName().isEmpty(), qPrintable(c->metaObject()->className()));
+        // A button without an accessible name of its own is read by its caption.
+        const auto* button = qobject_cast<QAbstractButton*>(c);
+        QVERIFY2(!c->accessibleName().isEmpty() || (button && !button->text().isEmpty()), qPrintable(c->objectName()));
+        QVERIFY2(c->focusPolicy() & Qt::TabFocus, qPrintable(c->objectName()));
+    }
+    QVERIFY(checked > 0);
 }
 
 QString MainFixture::iniFile() const

@@ -145,6 +145,11 @@ QCheckBox* chk(D* d, const char* name)
 // Clicks "确定".
 void ok(EditorDialog* d);
 
+// Every control a user works with (buttons, edits, spin boxes, combos, lists, memos) under `root`
+// has an object name, a name for screen readers (its caption or label) and is reachable with the
+// keyboard. Fails the calling test otherwise.
+void checkReachable(QWidget* root);
+
 // Changes the open scenario outside the history (test set-up): the result is the new start of
 // the history, as if it had been loaded so, and every list shows it.
 void setUpScenario(TfrmMain& w, const std::function<void(Scenario&)>& change);

@@ -82,31 +82,6 @@ QStringList memoLines(const SwapPanel* sp)
     return sp->mmoReInfo->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-// Every control a user works with has an object name, a name for screen readers (its caption or
-// label) and is reachable with the keyboard.
-void checkReachable(QWidget* root)
-{
-    const QList<QWidget*> controls = root->findChildren<QWidget*>();
-    int checked = 0;
-    for (QWidget* c : controls) {
-        if (!qobject_cast<QAbstractButton*>(c) && !qobject_cast<QLineEdit*>(c) && !qobject_cast<QComboBox*>(c) &&
-            !qobject_cast<QAbstractItemView*>(c) && !qobject_cast<QPlainTextEdit*>(c))
-            continue;
-        bool part = false; // a part of a composite control (a combo's popup, a list's header)
-        for (QObject* p = c->parent(); p && p != root && !part; p = p->parent())
-            part = qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractItemView*>(p);
-        if (part || c->objectName().startsWith(QLatin1String("qt_")))
-            continue;
-        ++checked;
-        QVERIFY2(!c->objectName().isEmpty(), qPrintable(c->metaObject()->className()));
-        // A button without an accessible name of its own is read by its caption.
-        const auto* button = qobject_cast<QAbstractButton*>(c);
-        QVERIFY2(!c->accessibleName().isEmpty() || (button && !button->text().isEmpty()), qPrintable(c->objectName()));
-        QVERIFY2(c->focusPolicy() & Qt::TabFocus, qPrintable(c->objectName()));
-    }
-    QVERIFY(checked > 0);
-}
-
 int cityOfOfficer(const Scenario& s, int id)
 {
     return s.mode() == stSecPK ? int(s.S13GeneralPKI_Arr[std::size_t(id)].TheCIty)

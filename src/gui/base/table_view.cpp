@@ -5,10 +5,12 @@
 #include "gui/base/list_sort_proxy.h"
 #include "gui/base/table_model.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -190,14 +192,36 @@ void TableListView::invertSelection()
 
 void TableListView::fitColumns()
 {
-    const QFontMetrics fm(font());
-    const QFontMetrics hfm(horizontalHeader()->font());
-    const int sample = std::min(model()->rowCount(), 40);
-    for (int c = 0; c < model()->columnCount(); ++c) {
-        int w = hfm.horizontalAdvance(model()->headerData(c, Qt::Horizontal).toString()) + 16;
+    fitColumnsToTexts(this, 40, [this](int row, int column) { return textAt(row, column); });
+}
+
+void fitColumnsToTexts(QTableView* v, int sampleRows, const std::function<QString(int row, int column)>& text)
+{
+    const QAbstractItemModel* m = v->model();
+    const QFontMetrics fm(v->font());
+    const QFontMetrics hfm(v->horizontalHeader()->font());
+    const int sample = std::min(m->rowCount(), sampleRows);
+    const int checkRoom = v->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, v) + 8;
+    // A text's width is the sum of its characters' advances, each character measured once: lists
+    // repeat their characters far more than their texts, and shaping every sampled cell would cost
+    // more than filling a long list. Kerning does not matter for a column's width.
+    QHash<char16_t, int> advance;
+    auto width = [&](const QString& t) {
+        int sum = 0;
+        for (const QChar ch : t) {
+            auto it = advance.constFind(ch.unicode());
+            if (it == advance.cend())
+                it = advance.insert(ch.unicode(), fm.horizontalAdvance(ch));
+            sum += *it;
+        }
+        return sum;
+    };
+    for (int c = 0; c < m->columnCount(); ++c) {
+        int w = hfm.horizontalAdvance(m->headerData(c, Qt::Horizontal).toString()) + 16;
+        const int extra = sample > 0 && (m->flags(m->index(0, c)) & Qt::ItemIsUserCheckable) ? checkRoom : 0;
         for (int r = 0; r < sample; ++r)
-            w = std::max(w, fm.horizontalAdvance(textAt(r, c)) + 12);
-        setColumnWidth(c, std::clamp(w, 36, 360));
+            w = std::max(w, width(text(r, c)) + 12 + extra);
+        v->setColumnWidth(c, std::clamp(w, 36, 360));
     }
 }
 

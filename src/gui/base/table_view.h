@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTableView>
 
+#include <functional>
+
 #include <vector>
 
 namespace trell {
@@ -67,5 +69,10 @@ private:
     TableListModel* m_model;
     ListSortProxy* m_proxy;
 };
+
+// Sizes the columns of a view to their captions and the texts of its first `sampleRows` rows
+// (`text` gives a cell's text by view row and column), within sensible bounds; a column with check
+// boxes gets room for them. Measuring a sample keeps long lists quick to show.
+void fitColumnsToTexts(QTableView* v, int sampleRows, const std::function<QString(int row, int column)>& text);
 
 } // namespace trell

@@ -12,6 +12,7 @@
 #include "gui/main/main_lists.h"
 #include "gui/main/ops_controller.h"
 #include "gui/main/secn_import_commands.h"
+#include "gui/main/tools_commands.h"
 #include "gui/ops/affinity_panel.h"
 #include "gui/ops/swap_panel.h"
 #include "text/list_desc.h"
@@ -106,6 +107,7 @@ TfrmMain::TfrmMain(MainOptions options, QWidget* parent)
             [this](bool clean) { action(QStringLiteral("mniSave"))->setEnabled(!clean); });
     connect(m_actions, &ListActions::sidePanelToggled, this,
             [this](TableListView* v, bool shown) { toggleSidePanel(v->desc().tag, shown); });
+    m_tools = new ToolsCommands(*this);
     resize(m_ini.fWidth, m_ini.fHeight);
 }
 

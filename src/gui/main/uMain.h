@@ -32,6 +32,7 @@ class SwapPanel;
 class AffinityPanel;
 class OpsController;
 class DocUndoStack;
+class ToolsCommands;
 
 struct MainOptions {
     AppPaths paths;               // settings file and DataRes folders (empty exeDir: the real ones)
@@ -73,6 +74,8 @@ public:
     QTabWidget* sidePanel(bool independent) const { return independent ? m_rzpgcI_Re : m_rzpgcRe; }
     QWidget* repPage() const { return m_repPage; }
     OpsController& ops() { return *m_ops; }
+    // 导入登陆武将, the message colour viewer and the about box.
+    ToolsCommands& tools() { return *m_tools; }
     TableListView* list(const QString& name) const;
     QAction* action(const QString& objectName) const;
     QLabel* statusPanel(int index) const;
@@ -152,6 +155,7 @@ private:
     AffinityPanel* m_affinityI = nullptr;
     SwapPanel* m_swapPanel = nullptr;
     OpsController* m_ops = nullptr;
+    ToolsCommands* m_tools = nullptr;
     QWidget* m_swapPageShared = nullptr;
     QWidget* m_swapPageIndep = nullptr;
     QWidget* m_repPage = nullptr;
