@@ -22,6 +22,7 @@ FilterController::FilterController(TfrmMain& main)
     m_count = new QLabel(&m_main);
     m_count->setObjectName(QStringLiteral("statFilterCount"));
     m_count->setAccessibleDescription(m_count->objectName());
+    m_count->setContentsMargins(0, 0, 12, 0);
     m_count->hide();
     m_main.statusBar()->insertWidget(1, m_count);
 
