@@ -67,8 +67,9 @@ TableListView::TableListView(TableListModel* model, ListSortProxy* proxy, QWidge
         connect(m_proxy, &ListSortProxy::filtered, this, &TableListView::restoreSelection);
     }
     auto countChanged = [this] {
-        if (!m_filtering)
-            m_kept = false; // the user selected anew
+        if (m_filtering)
+            return;     // restoreSelection reports the count once
+        m_kept = false; // the user selected anew
         Q_EMIT selectionCountChanged(selectedCount());
     };
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, countChanged);
@@ -189,7 +190,10 @@ void TableListView::restoreSelection()
         selectionModel()->setCurrentIndex(model()->index(current, 0), QItemSelectionModel::NoUpdate);
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_filtering = false;
-    Q_EMIT selectionCountChanged(selectedCount());
+    // A list behind other pages, filtered again after a change elsewhere, keeps quiet: the
+    // selection count is that of the list in front.
+    if (isVisible())
+        Q_EMIT selectionCountChanged(selectedCount());
 }
 
 void TableListView::selectRecords(const std::vector<int>& records)
