@@ -133,15 +133,20 @@ TRELL_BENCH(guiFilterKeystroke)
     view->fitColumns();
     (void)pane.grab();
 
-    // The same texts in a plain view with the same column widths: what painting them costs Qt.
+    // The same texts in a plain Qt filter view with the same column widths: what filtering and
+    // painting them costs Qt alone.
     std::vector<QStringList> texts(static_cast<std::size_t>(model.rowCount()));
     for (int r = 0; r < model.rowCount(); ++r) {
         for (int c = 0; c < model.columnCount(); ++c)
             texts[std::size_t(r)] << model.cellText(r, c);
     }
     PlainTexts plainModel(texts, model.columnCount());
+    QSortFilterProxyModel plainProxy;
+    plainProxy.setSourceModel(&plainModel);
+    plainProxy.setFilterKeyColumn(-1);
+    plainProxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
     QTableView plainView;
-    plainView.setModel(&plainModel);
+    plainView.setModel(&plainProxy);
     plainView.resize(view->size());
     for (int c = 0; c < model.columnCount(); ++c)
         plainView.setColumnWidth(c, view->columnWidth(c));
@@ -184,11 +189,16 @@ TRELL_BENCH(guiFilterKeystroke)
             .arg(steps[worstStep]),
         worst, kFrameMs, QStringLiteral("ms"));
 
-    // How much of it is the filter: the keystrokes against painting the plain view.
-    qsizetype next = 0;
+    // Against the same keys in the plain Qt filter view (which takes "武力>90" as text).
+    qsizetype next = 0, plainNext = 0;
     const auto [measured, baseline] = bench::Context::pairedMediansNs(
-        kRuns * int(steps.size()), [&] { keystroke(steps[next++ % steps.size()]); }, [&] { (void)plainView.grab(); });
-    ctx.report(QStringLiteral("window filter: keystroke + repaint ÷ repainting a plain view of the same texts"),
+        kRuns * int(steps.size()), [&] { keystroke(steps[next++ % steps.size()]); },
+        [&] {
+            plainProxy.setFilterFixedString(steps[plainNext++ % steps.size()]);
+            (void)plainView.grab();
+        });
+    ctx.report(QStringLiteral("window filter: keystroke + repaint ÷ the same in a QSortFilterProxyModel view of the "
+                              "same texts"),
                measured, baseline, 1.5);
 }
 
