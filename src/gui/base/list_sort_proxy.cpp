@@ -1,5 +1,7 @@
 #include "gui/base/list_sort_proxy.h"
 
+#include "gui/base/table_model.h"
+
 namespace trell {
 
 ListSortProxy::ListSortProxy(std::shared_ptr<TSortLst> group, std::vector<bool> numericColumns, QObject* parent)
@@ -46,6 +48,7 @@ void ListSortProxy::columnClicked(int column)
 void ListSortProxy::setSourceModel(QAbstractItemModel* model)
 {
     QSortFilterProxyModel::setSourceModel(model);
+    m_listModel = qobject_cast<const TableListModel*>(model);
     // A rebuilt list shows its records in id order again.
     connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
         m_sorted = false;
@@ -58,6 +61,37 @@ void ListSortProxy::resetOrder()
     m_sorted = false;
     sort(-1);
     invalidate();
+}
+
+void ListSortProxy::setRowFilter(ListFilter filter)
+{
+    const bool was = isFiltering();
+    m_filter = std::move(filter);
+    if (was || isFiltering())
+        refilter();
+}
+
+void ListSortProxy::refilter()
+{
+    if (!m_listModel)
+        return;
+    // A full rebuild: every row is tested again and the rows left are put in the list's order
+    // (the sort keys cover every record). Views keep the selection of the rows left.
+    Q_EMIT aboutToFilter();
+    invalidate();
+    Q_EMIT filtered();
+}
+
+int ListSortProxy::sourceRowCount() const
+{
+    return sourceModel() ? sourceModel()->rowCount() : 0;
+}
+
+bool ListSortProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
+{
+    if (!m_listModel || sourceParent.isValid() || m_filter.isEmpty())
+        return true;
+    return m_filter.matches(m_listModel->textContext(), sourceRow);
 }
 
 int ListSortProxy::compareRows(int left, int right) const

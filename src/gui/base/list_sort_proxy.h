@@ -1,9 +1,16 @@
 #pragma once
-// Column sorting of the sortable lists. A click on a header flips the direction of the list's
-// sort group and sorts by that column: "编号" by record id, numeric columns by the value the model
-// gives under kSortValueRole (a blank cell counts as 65535), the others as text ignoring letter
-// case. Lists of one
-// group share the direction, so a click in one list reverses the next sort in another.
+// Column sorting and row filtering of the table lists. Every table list goes through one proxy.
+//
+// Sorting (the sortable lists): a click on a header flips the direction of the list's sort group
+// and sorts by that column: "编号" by record id, numeric columns by the value the model gives under
+// kSortValueRole (a blank cell counts as 65535), the others as text ignoring letter case. Lists of
+// one group share the direction, so a click in one list reverses the next sort in another.
+//
+// Filtering (every table list): the rows whose record does not pass the list's filter are hidden;
+// a sorted list keeps its order among the rows left. Hidden rows leave the selection, so whatever
+// works on the selected rows works on rows the user can see.
+
+#include "text/list_filter.h"
 
 #include <QSortFilterProxyModel>
 
@@ -11,6 +18,8 @@
 #include <vector>
 
 namespace trell {
+
+class TableListModel;
 
 // The typed value a model gives for sorting a numeric cell (qint64; no value for a blank cell).
 inline constexpr int kSortValueRole = Qt::UserRole + 1;
@@ -36,14 +45,31 @@ public:
     const TSortLst& group() const { return *m_group; }
     void setSourceModel(QAbstractItemModel* model) override;
 
+    // The filter of the rows shown (a table list's model only; an invalid filter hides nothing).
+    void setRowFilter(ListFilter filter);
+    const ListFilter& rowFilter() const { return m_filter; }
+    bool isFiltering() const { return !m_filter.isEmpty(); }
+    // The tables changed: the rows that pass the filter now are shown, in the list's order.
+    void refilter();
+    // Rows of the list before filtering.
+    int sourceRowCount() const;
+
+Q_SIGNALS:
+    // Around a change of the rows shown by a filter (set, cleared or applied again).
+    void aboutToFilter();
+    void filtered();
+
 protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 
 private:
     // Compares two source rows under the group's current column and direction (negative: left first).
     int compareRows(int left, int right) const;
 
     std::shared_ptr<TSortLst> m_group;
+    const TableListModel* m_listModel = nullptr; // the source when it is a table list
+    ListFilter m_filter;
     std::vector<bool> m_numeric;
     // Sort keys of the column being sorted, per source row; built once per sort.
     std::vector<qint64> m_numKeys;

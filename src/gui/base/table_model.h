@@ -15,6 +15,8 @@ public:
     TableListModel(const ListDesc& desc, const Scenario& s, const RefLists& names, QObject* parent = nullptr);
 
     const ListDesc& desc() const { return m_desc; }
+    // What the cell texts are made of (the scenario and the name lists).
+    TextContext textContext() const { return TextContext{m_s, m_names}; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -64,8 +64,19 @@ TableListView::TableListView(TableListModel* model, ListSortProxy* proxy, QWidge
                 scrollTo(this->model()->index(sel.first(), 0));
         });
     }
-    auto countChanged = [this] { Q_EMIT selectionCountChanged(selectedCount()); };
+    if (m_proxy) {
+        connect(m_proxy, &ListSortProxy::aboutToFilter, this, &TableListView::keepSelection);
+        connect(m_proxy, &ListSortProxy::filtered, this, &TableListView::restoreSelection);
+    }
+    auto countChanged = [this] {
+        if (m_filtering)
+            return;     // restoreSelection reports the count once
+        m_kept = false; // the user selected anew
+        Q_EMIT selectionCountChanged(selectedCount());
+    };
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, countChanged);
+    // A rebuilt list starts without selection.
+    connect(this->model(), &QAbstractItemModel::modelReset, this, [this] { m_kept = false; });
 }
 
 const ListDesc& TableListView::desc() const
@@ -141,6 +152,50 @@ void TableListView::GetLvSelLst(QStringList& rows, QStringList& ids) const
         rows << QString::number(r);
         ids << QString::number(recordAt(r));
     }
+}
+
+void TableListView::keepSelection()
+{
+    m_filtering = true;
+    if (m_kept)
+        return;
+    m_keptRecords.clear();
+    for (const int r : selectedRowsInOrder())
+        m_keptRecords.push_back(recordAt(r));
+    const QModelIndex cur = currentIndex();
+    m_keptCurrent = cur.isValid() ? recordAt(cur.row()) : -1;
+    m_kept = true;
+}
+
+void TableListView::restoreSelection()
+{
+    std::vector<int> rows;
+    rows.reserve(m_keptRecords.size());
+    for (const int record : m_keptRecords) {
+        const int row = rowOfRecord(record);
+        if (row >= 0)
+            rows.push_back(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    // Runs of neighbouring rows as one range each: a select-all stays one range.
+    QItemSelection selection;
+    const int lastColumn = model()->columnCount() - 1;
+    for (std::size_t i = 0; i < rows.size();) {
+        std::size_t j = i;
+        while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1)
+            ++j;
+        selection.select(model()->index(rows[i], 0), model()->index(rows[j], lastColumn));
+        i = j + 1;
+    }
+    const int current = rowOfRecord(m_keptCurrent);
+    if (current >= 0)
+        selectionModel()->setCurrentIndex(model()->index(current, 0), QItemSelectionModel::NoUpdate);
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_filtering = false;
+    // A list behind other pages, filtered again after a change elsewhere, keeps quiet: the
+    // selection count is that of the list in front.
+    if (isVisible())
+        Q_EMIT selectionCountChanged(selectedCount());
 }
 
 void TableListView::selectRecords(const std::vector<int>& records)

@@ -65,9 +65,18 @@ protected:
 
 private:
     int modelRowOf(int viewRow) const;
+    // Around a filter: the rows the user selected are selected while they are shown. Hidden rows
+    // are not selected (so no command reaches them), but the list remembers them until the user
+    // selects anew: typing a filter key by key, or clearing it, does not lose the selection.
+    void keepSelection();
+    void restoreSelection();
 
     TableListModel* m_model;
     ListSortProxy* m_proxy;
+    std::vector<int> m_keptRecords; // the user's selection, by record
+    int m_keptCurrent = -1;
+    bool m_kept = false;      // m_keptRecords holds the user's last selection
+    bool m_filtering = false; // selection changes now come from a filter, not the user
 };
 
 // Sizes the columns of a view to their captions and the texts of its first `sampleRows` rows

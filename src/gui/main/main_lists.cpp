@@ -1,5 +1,6 @@
 #include "gui/main/main_lists.h"
 
+#include "gui/base/list_pane.h"
 #include "gui/base/table_model.h"
 #include "gui/base/table_view.h"
 #include "text/list_desc.h"
@@ -35,14 +36,15 @@ TableListView* MainLists::createView(const QString& name, QWidget* parent)
         return nullptr;
     if (e->view)
         return e->view;
-    if (e->desc->sortable) {
-        auto group = e->desc->sortGroup == SortGroup::Shared ? m_sharedGroup : std::make_shared<TSortLst>();
-        std::vector<bool> numeric;
-        for (const ColumnDesc& c : e->desc->columns)
-            numeric.push_back(c.numericSort);
-        e->proxy = new ListSortProxy(group, numeric, this);
-    }
-    e->view = new TableListView(e->model, e->proxy, parent);
+    // Every list filters through its proxy; only the sortable ones sort (their headers are clickable).
+    auto group =
+        e->desc->sortable && e->desc->sortGroup == SortGroup::Shared ? m_sharedGroup : std::make_shared<TSortLst>();
+    std::vector<bool> numeric;
+    for (const ColumnDesc& c : e->desc->columns)
+        numeric.push_back(c.numericSort);
+    e->proxy = new ListSortProxy(group, numeric, this);
+    e->view = new TableListView(e->model, e->proxy);
+    e->pane = new ListPane(e->view, parent);
     return e->view;
 }
 
@@ -56,6 +58,31 @@ TableListView* MainLists::viewByTag(int tag) const
 {
     for (const auto& [name, e] : m_entries) {
         if (e.desc->tag == tag)
+            return e.view;
+    }
+    return nullptr;
+}
+
+ListPane* MainLists::pane(const TableListView* v) const
+{
+    for (const auto& [name, e] : m_entries) {
+        if (e.view == v)
+            return e.pane;
+    }
+    return nullptr;
+}
+
+ListPane* MainLists::pane(const QString& name) const
+{
+    auto it = m_entries.find(name);
+    return it == m_entries.end() ? nullptr : it->second.pane;
+}
+
+TableListView* MainLists::currentView() const
+{
+    // Pages behind others are hidden, so the visible list is the one in front.
+    for (const auto& [name, e] : m_entries) {
+        if (e.view && e.view->isVisible())
             return e.view;
     }
     return nullptr;
@@ -106,12 +133,18 @@ void MainLists::repaint(TableListView* v, const QList<int>& records)
         v->listModel()->repaintAll();
     else
         v->listModel()->repaintRecords(records);
+    if (v->sortProxy() && v->sortProxy()->isFiltering())
+        v->sortProxy()->refilter();
 }
 
 void MainLists::repaintAll()
 {
-    for (auto& [name, e] : m_entries)
+    // A filtered list shows the rows that match the tables as they are now.
+    for (auto& [name, e] : m_entries) {
         e.model->repaintAll();
+        if (e.proxy && e.proxy->isFiltering())
+            e.proxy->refilter();
+    }
 }
 
 void MainLists::setForceColour(bool on)

@@ -1,7 +1,7 @@
 #pragma once
-// Every table list of the main window: its model, its sort proxy (sortable lists) and its view,
-// built from the list descriptions. Filling after a load, repainting after an edit and rebuilding
-// on "刷新" all happen here.
+// Every table list of the main window: its model, its proxy (sorting and filtering), its view and
+// the pane that puts the filter line above it, built from the list descriptions. Filling after a
+// load, repainting (and filtering again) after an edit and rebuilding on "刷新" all happen here.
 
 #include "gui/base/list_sort_proxy.h"
 #include "model/sec_types.h"
@@ -19,6 +19,7 @@ struct RefLists;
 struct ListDesc;
 class TableListModel;
 class TableListView;
+class ListPane;
 
 class MainLists : public QObject {
     Q_OBJECT
@@ -26,9 +27,14 @@ public:
     MainLists(const Scenario& s, const RefLists& names, QObject* parent = nullptr);
     ~MainLists() override;
 
-    // Creates the view of a list (once); the caller puts it into its tab.
+    // Creates the view of a list (once) in its pane under the filter line; the caller puts the
+    // pane (pane(view)) into its tab.
     TableListView* createView(const QString& name, QWidget* parent);
     TableListView* view(const QString& name) const;
+    ListPane* pane(const TableListView* v) const;
+    ListPane* pane(const QString& name) const;
+    // The list on the page in front (the one the user looks at); null when the page shows none.
+    TableListView* currentView() const;
     TableListView* viewByTag(int tag) const;
     std::vector<TableListView*> views() const;
 
@@ -54,6 +60,7 @@ private:
         TableListModel* model = nullptr;
         ListSortProxy* proxy = nullptr;
         TableListView* view = nullptr;
+        ListPane* pane = nullptr;
     };
     Entry* entry(const QString& name);
 

@@ -2,17 +2,20 @@
 
 #include "container/table_directory.h"
 #include "gui/base/doc_undo_stack.h"
+#include "gui/base/list_pane.h"
 #include "gui/base/placement.h"
 #include "gui/base/prompter.h"
 #include "gui/base/side_tab_widget.h"
 #include "gui/base/table_view.h"
 #include "gui/editors/editor_registry.h"
 #include "gui/main/file_commands.h"
+#include "gui/main/filter_controller.h"
 #include "gui/main/list_actions.h"
 #include "gui/main/main_lists.h"
 #include "gui/main/ops_controller.h"
 #include "gui/main/secn_import_commands.h"
 #include "gui/main/tools_commands.h"
+#include "gui/main/table_file_controller.h"
 #include "gui/ops/affinity_panel.h"
 #include "gui/ops/swap_panel.h"
 #include "text/list_desc.h"
@@ -100,6 +103,8 @@ TfrmMain::TfrmMain(MainOptions options, QWidget* parent)
     buildStatusBar();
     m_ops = new OpsController(*this);
     new SecnImportCommands(*this);
+    new FilterController(*this);
+    new TableFileController(*this);
     connect(m_actions, &ListActions::editRequested, this, [this](TableListView* v) { openEditor(v); });
     connect(m_doc, &ScenarioDoc::changed, this, &TfrmMain::followChange);
     // The modified mark is the history's distance from the saved state.
@@ -209,7 +214,7 @@ void TfrmMain::buildTabs()
         lay->setContentsMargins(0, 0, 0, 0);
         TableListView* v = m_lists->createView(d.name, inner);
         m_actions->attach(v);
-        lay->addWidget(v);
+        lay->addWidget(m_lists->pane(v));
         m_rzpgcBase->addTab(inner, d.tab);
     }
     m_btnMsgColor = new QPushButton(tr("MSG颜色"), basePage);
@@ -240,7 +245,7 @@ void TfrmMain::buildTabs()
             lay->setContentsMargins(0, 0, 0, 0);
             TableListView* v = m_lists->createView(d.name, page);
             m_actions->attach(v);
-            lay->addWidget(v);
+            lay->addWidget(m_lists->pane(v));
         }
         addOuterTab(page, d.tabObjectName, d.tab);
     }
@@ -277,7 +282,7 @@ QWidget* TfrmMain::buildOfficerPage(const QString& listName, QTabWidget*& sidePa
         m_swapPageShared = swapPage;
     else
         m_swapPageIndep = swapPage;
-    split->addWidget(v);
+    split->addWidget(m_lists->pane(v));
     split->addWidget(sidePanel);
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 0);
