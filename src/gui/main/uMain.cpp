@@ -7,6 +7,7 @@
 #include "gui/base/side_tab_widget.h"
 #include "gui/base/table_view.h"
 #include "gui/editors/editor_registry.h"
+#include "gui/main/check_controller.h"
 #include "gui/main/file_commands.h"
 #include "gui/main/list_actions.h"
 #include "gui/main/main_lists.h"
@@ -97,6 +98,7 @@ TfrmMain::TfrmMain(MainOptions options, QWidget* parent)
     buildMenus();
     buildStatusBar();
     m_ops = new OpsController(*this);
+    new CheckController(*this);
     connect(m_actions, &ListActions::editRequested, this, [this](TableListView* v) { openEditor(v); });
     connect(m_doc, &ScenarioDoc::changed, this, &TfrmMain::followChange);
     // The modified mark is the history's distance from the saved state.
