@@ -179,6 +179,7 @@ void CheckController::mniCompareClick()
             return;
         }
         TfrmSelSecn dlg(&m_main);
+        dlg.setWindowTitle(tr("比较剧本"));
         // The shared scenario is the one mods are most often compared with.
         dlg.cbbSec->insertItem(0, tr("共享剧本"), -1);
         dlg.cbbSec->setCurrentIndex(0);

@@ -197,14 +197,12 @@ void CheckPanel::showFindings(std::vector<CheckFinding> findings, const Scenario
     }
     const int total = int(findings.size());
     m_model->set(std::move(findings), s, names);
-    QString summary = total == 0 ? tr("没有发现问题。")
-                                 : tr("发现 %1 个问题：错误 %2 个，警告 %3 个；其中 %4 个可修复。")
-                                       .arg(total)
-                                       .arg(errors)
-                                       .arg(total - errors)
-                                       .arg(fixable);
-    if (!note.isEmpty())
-        summary = note + QLatin1Char(' ') + summary;
+    QString summary = total == 0
+                          ? tr("没有发现问题。")
+                          : tr("发现 %1 个问题：错误 %2 个，警告 %3 个。").arg(total).arg(errors).arg(total - errors);
+    if (fixable > 0)
+        summary += tr("其中 %1 个可修复。").arg(fixable);
+    summary.prepend(note);
     lblSummary->setText(summary);
     lvCheck->resizeColumnsToContents();
     // The message column takes the rest; the others never grow wider than a readable column.
