@@ -348,6 +348,20 @@ private Q_SLOTS:
         QCOMPARE(get(*s, slotItems, 5, "LocalCity"), std::int64_t(78));
         QCOMPARE(applyAllCheckFixes(*s).size(), std::size_t(1));
         QVERIFY(checkScenario(*s).empty());
+
+        // A city's and a pass's battlefield have no none value: 255 there is an id out of range
+        // like any other, and no fix guesses which battlefield was meant.
+        s = demoScenario(stSharePK, -1);
+        set(*s, slotCity, 9, "WarSceneID", kNoneByte);
+        set(*s, slotPass, 4, "WarSceneID", 120);
+        found = checkScenario(*s);
+        QCOMPARE(found.size(), std::size_t(2));
+        for (const CheckFinding& f : found) {
+            QCOMPARE(f.rule, CheckRule::RefRange);
+            QCOMPARE(f.field->name, std::string("WarSceneID"));
+            QVERIFY(!f.fix);
+        }
+        QVERIFY(applyAllCheckFixes(*s).empty());
     }
 
     // The differing byte is found wherever it lies: in the first or last word, across the blocks

@@ -220,9 +220,12 @@ private:
         return m_out.back();
     }
 
-    // A fix that sets the field back to its none value.
-    static CheckFix setNone(const ModeTable& t, int r, const FieldDesc& f)
+    // A fix that sets the field back to its none value; none for a field that has no none value
+    // (a city's battlefield): any id written there would be a guess.
+    static std::optional<CheckFix> setNone(const ModeTable& t, int r, const FieldDesc& f)
     {
+        if (!f.hasNone)
+            return std::nullopt;
         CheckFix fix;
         fix.writes.push_back({t.slot, r, &f, f.none});
         return fix;
@@ -266,7 +269,7 @@ private:
             const std::byte* record = base + std::size_t(r) * t.recordSize;
             for (const RefPlan& p : plans) {
                 const std::int64_t v = readField(record, *p.field);
-                if (v == p.none)
+                if (v == p.none && p.field->hasNone)
                     continue;
                 if (v < 0 || v >= p.count) {
                     add(CheckRule::RefRange, t, r, *p.field, v,
@@ -312,7 +315,7 @@ private:
                                   .arg(m_seenAt[i])
                                   .arg(p.affinityEntry)
                                   .arg(v));
-        CheckFix fix = setNone(t, r, *p.field);
+        CheckFix fix = *setNone(t, r, *p.field); // an affinity entry's id has its none value
         const std::string valueName = "GenRArr[" + std::to_string(p.affinityEntry) + "].RalV";
         if (const FieldDesc* value = findField(t.type, valueName); value && readField(record, *value) != 0)
             fix.writes.push_back({t.slot, r, value, 0});

@@ -40,7 +40,9 @@ void battleFacts(RecordType t, FactSetter& f)
     case RecordType::Tactic: tacticFacts(f); break;
     case RecordType::PKWarScene:
     case RecordType::DefWarScene: warSceneFacts(f); break;
-    default: break; // passes: every field takes what it can store; PowerID is a force
+    // A pass always lies on a battlefield; its other fields take whatever they can store.
+    case RecordType::Pass: f.noNone("WarSceneID"); break;
+    default: break;
     }
 }
 

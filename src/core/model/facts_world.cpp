@@ -58,6 +58,7 @@ void city(FactSetter& f)
         .codes("Prosperity", CodeTableId::Prosperity, false)
         .codes("FacsID#", CodeTableId::Facility, false)
         .range("WarSceneID", 0, kCityWarSceneMax)
+        .noNone("WarSceneID") // every city stands on a battlefield
         .range("Money", 0, kCityStockMax)
         .range("Food", 0, kCityStockMax)
         .range("Population", 0, kCityStockMax)

@@ -88,6 +88,11 @@ FactSetter& FactSetter::none(std::string_view name, std::int64_t none)
     return each(name, [&](FieldDesc& f) { f.none = none; });
 }
 
+FactSetter& FactSetter::noNone(std::string_view name)
+{
+    return each(name, [](FieldDesc& f) { f.hasNone = false; });
+}
+
 FactSetter& FactSetter::names(std::string_view name, int list, int count, bool lastIsNone)
 {
     return each(name, [&](FieldDesc& f) {

@@ -25,6 +25,8 @@ public:
 
     FactSetter& range(std::string_view name, std::int64_t min, std::int64_t max);
     FactSetter& none(std::string_view name, std::int64_t none);
+    // The field has no none value: every value it holds is meant as an id.
+    FactSetter& noNone(std::string_view name);
     // Index combo over the first `count` lines of a name list (a NameListId), then "无".
     FactSetter& names(std::string_view name, int list, int count, bool lastIsNone = true);
     // Index combo over a fixed code table, then "无" (no "无" when lastIsNone is false).

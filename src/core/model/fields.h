@@ -138,6 +138,9 @@ struct FieldDesc {
     std::int64_t min = 0;
     std::int64_t max = 0;
     std::int64_t none = 0;
+    // False where the game gives no value the meaning "none" (a city's battlefield): `none` then
+    // only says what an emptied edit would store, and no fix may write it.
+    bool hasNone = true;
     FieldChoice choice;
 
     // The lowest and highest value the field can store, whatever an editor allows.

@@ -8,6 +8,7 @@
 #include "gui/base/side_tab_widget.h"
 #include "gui/base/table_view.h"
 #include "gui/editors/editor_registry.h"
+#include "gui/main/check_controller.h"
 #include "gui/main/file_commands.h"
 #include "gui/main/filter_controller.h"
 #include "gui/main/list_actions.h"
@@ -105,6 +106,7 @@ TfrmMain::TfrmMain(MainOptions options, QWidget* parent)
     new SecnImportCommands(*this);
     new FilterController(*this);
     new TableFileController(*this);
+    new CheckController(*this);
     connect(m_actions, &ListActions::editRequested, this, [this](TableListView* v) { openEditor(v); });
     connect(m_doc, &ScenarioDoc::changed, this, &TfrmMain::followChange);
     // The modified mark is the history's distance from the saved state.
