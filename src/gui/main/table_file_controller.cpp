@@ -1,5 +1,7 @@
 #include "gui/main/table_file_controller.h"
 
+#include "gui/base/busy_cursor.h"
+
 #include "gui/base/list_sort_proxy.h"
 #include "gui/base/messages.h"
 #include "gui/base/prompter.h"
@@ -23,15 +25,6 @@
 namespace trell {
 
 namespace {
-
-// The wait cursor while a table is written, read or checked.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 QAction* newItem(QObject* parent, const char* name, const QString& caption)
 {
