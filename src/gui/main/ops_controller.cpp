@@ -1,5 +1,6 @@
 #include "gui/main/ops_controller.h"
 
+#include "gui/base/busy.h"
 #include "gui/base/messages.h"
 #include "gui/base/prompter.h"
 #include "gui/base/table_view.h"
@@ -21,7 +22,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -40,22 +40,6 @@ QAction* addItem(QMenu* m, const char* name, const QString& caption)
     a->setObjectName(QString::fromLatin1(name));
     return a;
 }
-
-// The wait cursor of a batch run, restored when the run ends (also on an early return).
-class BusyCursor {
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { release(); }
-    void release()
-    {
-        if (m_on)
-            QGuiApplication::restoreOverrideCursor();
-        m_on = false;
-    }
-
-private:
-    bool m_on = true;
-};
 
 std::vector<int> toVector(const QList<int>& ids)
 {
@@ -382,7 +366,8 @@ void OpsController::btnBatClick()
     Prompter& pr = m_main.prompter();
     if (!pr.askOkCancel(&m_main, Prompter::Question, msg::titleHint(), QStringLiteral("是否要进行批量武将对换？")))
         return;
-    BusyCursor busy;
+    BusyScope busy(&m_main, tr("批量对换"));
+    busy.step(tr("正在对换武将…"));
     m_repLog.clear();
     // Rows run in list order, each on the result of the rows before it; a row that names no two
     // different officers is not swapped and gets its error line in the history.
@@ -392,10 +377,11 @@ void OpsController::btnBatClick()
         tr("批量对换"), [&](Scenario& s, QStringList& officerNames) { r = runRepBatch(s, officerNames, rows); },
         &r.history);
     m_repLog = r.log;
+    busy.step(tr("正在刷新列表…"));
     sp->appendHistory(r.history);
     if (!m_repLog.isEmpty())
         showDetails(true);
-    busy.release();
+    busy.done();
     pr.inform(&m_main, Prompter::Information, msg::titleHint(), QStringLiteral("对换完成！！！"));
 }
 
