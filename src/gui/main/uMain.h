@@ -32,6 +32,9 @@ class SwapPanel;
 class AffinityPanel;
 class OpsController;
 class DocUndoStack;
+class BackupSession;
+class RecentMenu;
+class BackupCommands;
 
 struct MainOptions {
     AppPaths paths;               // settings file and DataRes folders (empty exeDir: the real ones)
@@ -73,6 +76,10 @@ public:
     QTabWidget* sidePanel(bool independent) const { return independent ? m_rzpgcI_Re : m_rzpgcRe; }
     QWidget* repPage() const { return m_repPage; }
     OpsController& ops() { return *m_ops; }
+    // The backups of the game files this run writes ("恢复备份…" and every save).
+    BackupSession& backups() { return *m_backups; }
+    RecentMenu& recentMenu() { return *m_recent; }
+    BackupCommands& backupCommands() { return *m_backupCommands; }
     TableListView* list(const QString& name) const;
     QAction* action(const QString& objectName) const;
     QLabel* statusPanel(int index) const;
@@ -152,6 +159,9 @@ private:
     AffinityPanel* m_affinityI = nullptr;
     SwapPanel* m_swapPanel = nullptr;
     OpsController* m_ops = nullptr;
+    std::unique_ptr<BackupSession> m_backups;
+    RecentMenu* m_recent = nullptr;
+    BackupCommands* m_backupCommands = nullptr;
     QWidget* m_swapPageShared = nullptr;
     QWidget* m_swapPageIndep = nullptr;
     QWidget* m_repPage = nullptr;
