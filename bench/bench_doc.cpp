@@ -62,7 +62,7 @@ void editOfficers(ScenarioDoc& d, std::initializer_list<int> ids, int value)
 TRELL_BENCH(docStoreAndSaveAfterEdit)
 {
     auto d = openShared(ctx);
-    if (!d || !d->save().ok()) // the first save appends
+    if (!d || !d->save(nullptr).ok()) // the first save appends
         return;
     const QString plainPath = ctx.tempDir() + QStringLiteral("/plain-doc.bin");
     const QByteArray bytes = d->scenario().msSecData;
@@ -75,7 +75,7 @@ TRELL_BENCH(docStoreAndSaveAfterEdit)
     for (int i = 0; i < kRuns + 1; ++i) {
         editOfficers(*d, {11, 12, 13}, 40 + i % 50);
         auto a = std::chrono::steady_clock::now();
-        ok = d->save().ok() && ok;
+        ok = d->save(nullptr).ok() && ok;
         const double s = nsSince(a);
         a = std::chrono::steady_clock::now();
         {

@@ -197,7 +197,7 @@ private Q_SLOTS:
             else
                 QVERIFY(stateOf(*d) == states.back()); // nothing recorded: nothing changed
             if (k == 20) {
-                const SecnOutcome o = d->save();
+                const SecnOutcome o = d->save(nullptr);
                 QVERIFY2(o.ok(), qPrintable(o.detail));
                 QVERIFY(d->isClean());
             }
@@ -236,7 +236,7 @@ private Q_SLOTS:
         force(1);
         force(2);
         QVERIFY(!d->isClean());
-        QVERIFY(d->save().ok());
+        QVERIFY(d->save(nullptr).ok());
         QVERIFY(d->isClean());
         d->undo();
         QVERIFY(!d->isClean());
@@ -279,7 +279,7 @@ private Q_SLOTS:
         // Undo leaves records to store again.
         d->undo();
         QCOMPARE(d->unstoredRecords(), 3);
-        QVERIFY(d->exportTo(m_demo->scratch(QStringLiteral("out.s13"))).ok());
+        QVERIFY(d->exportTo(m_demo->scratch(QStringLiteral("out.s13")), nullptr).ok());
         Scenario again = d->scenario();
         QVERIFY(StoreSecnTables(again, again.mode()));
         QVERIFY(again.msSecData == d->scenario().msSecData);

@@ -111,6 +111,7 @@ MainFixture::MainFixture(bool gamePath, const demo::DemoFolderOptions& options,
     m_paths.configDir = m_root.filePath(QStringLiteral("config"));
     m_paths.installedDataRes = m_demo.paths().dataRes;
     m_paths.userDataRes = m_root.filePath(QStringLiteral("user/DataRes"));
+    m_paths.backupDir = m_root.filePath(QStringLiteral("user/backups"));
     QDir().mkpath(m_paths.exeDir);
     if (gamePath) {
         QFile f(iniFile());

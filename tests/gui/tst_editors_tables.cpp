@@ -112,6 +112,9 @@ private Q_SLOTS:
         // Centre of the screen for every other dialog; these two open over the main window anyway.
         const int code = showPosition();
         setShowPosition(4);
+        // The main window opens in the centre of the screen: move it away, so that the two
+        // placements can be told apart.
+        fx().w().move(fx().w().pos() + QPoint(150, 100));
         auto offset = [this](const char* list) {
             QPoint off;
             edit<EditorDialog>(fx(), QString::fromLatin1(list), {2}, [this, &off](EditorDialog* d) {

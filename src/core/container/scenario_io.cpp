@@ -585,7 +585,7 @@ int exportPadding(std::int64_t size)
     return size % 16 == 0 ? 16 : int(32 - size % 16);
 }
 
-SecnOutcome exportSecn(Scenario& s, const QString& path, TableStore store)
+SecnOutcome exportSecn(Scenario& s, const QString& path, TableStore store, BackupSession* backups)
 {
     if (s.msSecData.isEmpty())
         return failure(SecnError::NotOpen, QStringLiteral("the scenario buffer is empty"));
@@ -593,12 +593,23 @@ SecnOutcome exportSecn(Scenario& s, const QString& path, TableStore store)
         return failure(SecnError::WrongMode, QStringLiteral("the tables cannot be stored: %1 bytes, mode %2")
                                                  .arg(s.msSecData.size())
                                                  .arg(QString::fromUtf8(kSecModeNames[s.mode() & 3])));
+    // Only a file is backed up: a folder in its place fails below with its own reason, and a
+    // device has no contents to keep.
+    QString backupPath;
+    if (backups && QFileInfo(path).isFile()) {
+        const BackupOutcome b = backups->ensureBackup({path});
+        if (!b.ok)
+            return failure(SecnError::Backup, b.detail, b.reason);
+        if (!b.entry.copies.isEmpty())
+            backupPath = b.entry.copies.front();
+    }
     const QByteArray pad(exportPadding(s.msSecData.size()), '\0');
     QString why;
     FailReason reason = FailReason::None;
-    if (!writeFileAtomic(path, {s.msSecData, pad}, &why, &reason))
-        return failure(SecnError::Io, why, reason);
-    return saved();
+    SecnOutcome r =
+        writeFileAtomic(path, {s.msSecData, pad}, &why, &reason) ? saved() : failure(SecnError::Io, why, reason);
+    r.backupPath = backupPath;
+    return r;
 }
 
 } // namespace trell

@@ -110,8 +110,11 @@ QStringList backupFilesOf(const TKT_SecInfo& info);
 // made stops the save), and put back when taking the write back fails too.
 SecnOutcome SaveSecn(Scenario& s, TableStore store = TableStore::AllTables, BackupSession* backups = nullptr);
 
-// Stores the tables into the blob and writes blob + zero padding as a stand-alone file.
-SecnOutcome exportSecn(Scenario& s, const QString& path, TableStore store = TableStore::AllTables);
+// Stores the tables into the blob and writes blob + zero padding as a stand-alone file. With
+// `backups`, a file that stands at `path` is backed up first, once per session, like a source
+// being saved (a backup that cannot be made stops the export).
+SecnOutcome exportSecn(Scenario& s, const QString& path, TableStore store = TableStore::AllTables,
+                       BackupSession* backups = nullptr);
 // Zero bytes that follow an exported blob of `size` bytes.
 int exportPadding(std::int64_t size);
 

@@ -316,19 +316,19 @@ int ScenarioDoc::unstoredRecords() const
     return n;
 }
 
-SecnOutcome ScenarioDoc::save()
+SecnOutcome ScenarioDoc::save(BackupSession* backups)
 {
     storeChanged();
-    SecnOutcome o = SaveSecn(*m_s, TableStore::AlreadyStored);
+    SecnOutcome o = SaveSecn(*m_s, TableStore::AlreadyStored, backups);
     if (o.ok())
         setClean();
     return o;
 }
 
-SecnOutcome ScenarioDoc::exportTo(const QString& path)
+SecnOutcome ScenarioDoc::exportTo(const QString& path, BackupSession* backups)
 {
     storeChanged();
-    return exportSecn(*m_s, path, TableStore::AlreadyStored);
+    return exportSecn(*m_s, path, TableStore::AlreadyStored, backups);
 }
 
 std::size_t ScenarioDoc::historyBytes() const

@@ -23,6 +23,7 @@
 namespace trell {
 
 struct SecnOutcome;
+class BackupSession;
 
 // What one command, undo or redo changed.
 struct DocChange {
@@ -112,9 +113,10 @@ public:
     // Records whose bytes the blob does not hold yet.
     int unstoredRecords() const;
     // Save back to the source / export, storing only what changed; a successful save marks the
-    // document clean.
-    SecnOutcome save();
-    SecnOutcome exportTo(const QString& path);
+    // document clean. With `backups` (the program's session), the game file or the file an export
+    // replaces is backed up before its first write of the session; null writes without backups.
+    SecnOutcome save(BackupSession* backups);
+    SecnOutcome exportTo(const QString& path, BackupSession* backups);
 
     // Memory the history holds.
     std::size_t historyBytes() const;

@@ -9,6 +9,10 @@
 #include <cerrno>
 #include <limits>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace trell {
 
 namespace {
@@ -74,6 +78,18 @@ void writeFailure(const QFileDevice& f, const QString& path, bool cut, int saved
     }
     setError(error, QStringLiteral("%1: %2").arg(what, f.errorString()));
     setReason(reason, failReasonOf(path, f.error(), savedErrno, true));
+}
+
+// Whether `path` names a character device (a disk's node, the null or full device).
+bool isCharacterDevice(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISCHR(st.st_mode);
+#else
+    Q_UNUSED(path)
+    return false;
+#endif
 }
 
 } // namespace
@@ -157,6 +173,25 @@ bool writeExact(QFileDevice& f, qint64 pos, QByteArrayView data, QString* error,
 bool writeFileAtomic(const QString& path, std::initializer_list<QByteArrayView> parts, QString* error,
                      FailReason* reason)
 {
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        // Not a regular file. A temporary file renamed over it would put a plain file in a
+        // device's place, so a character device takes the bytes directly (there is nothing to
+        // keep whole), and anything else (a pipe, a socket) is refused.
+        if (!isCharacterDevice(path)) {
+            setError(error, QStringLiteral("cannot write %1: it is neither a file nor a device").arg(path));
+            setReason(reason, FailReason::Other);
+            return false;
+        }
+        QFile dev(path);
+        if (!openFile(dev, QIODevice::WriteOnly | QIODevice::Unbuffered, error, reason))
+            return false;
+        for (const QByteArrayView part : parts) {
+            if (!writeExact(dev, 0, part, error, reason))
+                return false;
+        }
+        return true;
+    }
     QSaveFile f(path);
     errno = 0;
     if (!f.open(QIODevice::WriteOnly)) {

@@ -32,6 +32,8 @@ bool writeExact(QFileDevice& f, qint64 pos, QByteArrayView data, QString* error,
 
 // Writes the parts one after the other into a temporary file beside `path` and renames it over
 // `path` only when everything was written, so a failed write leaves the old file as it was.
+// A character device standing at `path` (the null device, a full one) is written directly; no
+// plain file ever takes its place. Other special files are refused.
 bool writeFileAtomic(const QString& path, std::initializer_list<QByteArrayView> parts, QString* error,
                      FailReason* reason = nullptr);
 

@@ -1,7 +1,8 @@
 #pragma once
 // Placement of windows when they are shown, by the placement code of the settings file:
 // 0 as designed, 1 to 3 the system's default, 4 centre of the screen, 5 centre of the desktop,
-// 6 centre of the main window, 7 centre of the owner window.
+// 6 centre of the main window, 7 centre of the owner window. A window with no main window or
+// owner to open over (the main window itself) opens in the centre of its screen under 6 and 7.
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #include "gui/import/uSecnImport.h"
 
-#include "gui/base/busy_cursor.h"
+#include "gui/base/busy.h"
 #include "gui/base/messages.h"
 #include "gui/base/placement.h"
 #include "gui/base/prompter.h"
@@ -261,7 +261,7 @@ void TfrmSecnImport::classify(const QString& text)
         m_source = {};
         detail = tr("文件不存在");
     } else {
-        BusyCursor busy;
+        BusyScope busy(this, tr("读取剧本文件"));
         m_source = readSecnImportSource(path, &detail);
     }
     m_state = secnImportStartState(m_target, m_source.mode);

@@ -3,7 +3,7 @@
 #include "check/integrity_check.h"
 #include "check/scenario_diff.h"
 #include "container/scenario_io.h"
-#include "gui/base/busy_cursor.h"
+#include "gui/base/busy.h"
 #include "gui/base/messages.h"
 #include "gui/base/prompter.h"
 #include "gui/base/table_view.h"
@@ -117,7 +117,7 @@ void CheckController::runCheck(const QString& note)
         m_checkPanel->clear();
         return;
     }
-    BusyCursor busy;
+    BusyScope busy(&m_main, tr("检查剧本"));
     m_checkPanel->showFindings(checkScenario(s), s, m_main.names(), note);
 }
 
@@ -147,7 +147,7 @@ void CheckController::fixChosen()
     std::size_t changed = 0;
     m_running = true;
     {
-        BusyCursor busy;
+        BusyScope busy(&m_main, tr("修复所选"));
         m_main.doc().run(tr("修复所选"),
                          [&](Scenario& s, QStringList&) { changed = applyCheckFixes(s, chosen).size(); });
     }
@@ -193,7 +193,7 @@ bool CheckController::compareWithFile(const QString& path)
     auto other = std::make_unique<Scenario>();
     SecnOutcome o;
     {
-        BusyCursor busy;
+        BusyScope busy(&m_main, tr("比较剧本"));
         o = openSecFile(*other, path);
     }
     if (o.result != 1) {
@@ -230,7 +230,7 @@ bool CheckController::compareWithScenario(int id, const QString& name)
     auto other = std::make_unique<Scenario>();
     SecnOutcome o;
     {
-        BusyCursor busy;
+        BusyScope busy(&m_main, tr("比较剧本"));
         o = OpenSecn(*other, source, id, name);
     }
     if (o.result != 1) {
@@ -259,7 +259,7 @@ void CheckController::runCompare()
         m_comparePanel->clear();
         return;
     }
-    BusyCursor busy;
+    BusyScope busy(&m_main, tr("比较剧本"));
     m_comparePanel->showDiff(compareScenarios(s, *m_other), s, m_main.names(), m_otherName);
 }
 
@@ -270,7 +270,7 @@ void CheckController::mergeChosen()
         return;
     m_running = true;
     {
-        BusyCursor busy;
+        BusyScope busy(&m_main, tr("采用所选"));
         m_main.doc().run(tr("采用所选"), [&](Scenario& s, QStringList&) { mergeFields(s, *m_other, chosen); });
     }
     m_running = false;

@@ -1,7 +1,7 @@
 #include "gui/main/file_commands.h"
 
 #include "container/scenario_io.h"
-#include "gui/base/busy_cursor.h"
+#include "gui/base/busy.h"
 #include "gui/base/doc_undo_stack.h"
 #include "gui/base/messages.h"
 #include "gui/base/prompter.h"
@@ -9,24 +9,15 @@
 #include "gui/main/list_actions.h"
 #include "gui/main/uMain.h"
 #include "gui/main/uSelSecn.h"
+#include "util/backup.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 
 namespace trell {
 
 namespace {
-
-QString reasonText(const SecnOutcome& o)
-{
-    QString r = o.detail;
-    if (o.error == SecnError::Unpack) {
-        r = msg::unpackFailed() + QLatin1Char('\n') + o.detail;
-        if (!o.dumpPath.isEmpty())
-            r += QStringLiteral("\n原始数据已保存到：") + QDir::toNativeSeparators(o.dumpPath);
-    }
-    return r;
-}
 
 const QString kScenarioFilter = QStringLiteral("Lorvane剧本 (*.S13 *.s13)");
 
@@ -63,9 +54,9 @@ bool FileCommands::confirmLeave()
     return askToSave();
 }
 
-bool FileCommands::archiveCheck(bool withPath)
+bool FileCommands::archiveCheck(const QString& folder, bool withPath)
 {
-    const QString path = m_main.gamePath();
+    const QString path = folder;
     if (archiveExists(path))
         return true;
     QString text;
@@ -81,7 +72,7 @@ bool FileCommands::archiveCheck(bool withPath)
 void FileCommands::reportOpenFailure(const QString& message, const SecnOutcome& o)
 {
     QString text = message;
-    const QString reason = reasonText(o);
+    const QString reason = secnFailureText(o, false);
     if (!reason.isEmpty())
         text += QStringLiteral("\n\n") + reason;
     m_main.prompter().inform(&m_main, Prompter::Critical, msg::titleError(), text);
@@ -89,16 +80,16 @@ void FileCommands::reportOpenFailure(const QString& message, const SecnOutcome& 
 
 void FileCommands::mniShareClick()
 {
-    if (!needGamePath() || !askToSave() || !archiveCheck(true))
+    if (!needGamePath() || !askToSave() || !archiveCheck(m_main.gamePath(), true))
         return;
     openScenarioId(-1);
 }
 
-bool FileCommands::openArchiveOrDlc(int id, const QString& name)
+bool FileCommands::openArchiveOrDlc(const QString& gameFolder, int id, const QString& name)
 {
-    QString source = m_main.gamePath();
+    QString source = gameFolder;
     if (isDlcId(id)) {
-        source = dlcPath(m_main.gamePath(), id);
+        source = dlcPath(gameFolder, id);
         if (!QFileInfo::exists(source)) {
             m_main.prompter().inform(&m_main, Prompter::Critical, msg::titleError(),
                                      QStringLiteral("DLC剧本读取失败！指定DLC文件【") +
@@ -106,17 +97,18 @@ bool FileCommands::openArchiveOrDlc(int id, const QString& name)
             return false;
         }
     }
-    SecnOutcome o;
-    {
-        BusyCursor busy;
-        o = OpenSecn(m_main.scenario(), source, id, name);
-    }
+    BusyScope busy(&m_main, tr("打开剧本"));
+    busy.step(tr("正在读取剧本…"));
+    const SecnOutcome o = OpenSecn(m_main.scenario(), source, id, name);
     if (o.result != 1) {
+        busy.done();
         reportOpenFailure(id == -1 ? msg::openSharedFailed() : msg::openSelectedFailed(), o);
         return false;
     }
-    BusyCursor busy;
-    m_main.showOpenedScenario(QDir::toNativeSeparators(m_main.gamePath()));
+    busy.step(tr("正在刷新列表…"));
+    m_main.showOpenedScenario(QDir::toNativeSeparators(gameFolder));
+    busy.done();
+    Q_EMIT opened(RecentEntry::scenario(gameFolder, id));
     return true;
 }
 
@@ -124,19 +116,50 @@ bool FileCommands::openScenarioId(int id)
 {
     if (m_main.gamePath().trimmed().isEmpty())
         return false;
-    if (!archiveCheck(id == -1))
+    if (!archiveCheck(m_main.gamePath(), id == -1))
         return false;
-    return openArchiveOrDlc(id, id == -1 ? QStringLiteral("共享剧本") : secnName(id));
+    return openArchiveOrDlc(m_main.gamePath(), id, secnName(id));
+}
+
+bool FileCommands::openEntry(const RecentEntry& e)
+{
+    if (e.isFile())
+        return openFile(e.path);
+    const int id = *e.scenarioId;
+    if (!isDlcId(id) && !archiveCheck(e.path, id == -1))
+        return false;
+    return openArchiveOrDlc(e.path, id, secnName(id));
+}
+
+bool FileCommands::reopen(const TKT_SecInfo& info)
+{
+    // The status bar keeps naming the same source.
+    const QString panel = m_main.statusPanel(1)->text();
+    BusyScope busy(&m_main, tr("打开剧本"));
+    busy.step(tr("正在读取剧本…"));
+    const SecnOutcome o = info.S_FType == ftSec ? openSecFile(m_main.scenario(), info.S_FileName)
+                                                : OpenSecn(m_main.scenario(), info.S_FileName, info.S_ID, info.S_Name);
+    if (o.result != 1) {
+        busy.done();
+        reportOpenFailure(info.S_FType == ftSec ? msg::fileReadFailed()
+                          : info.S_ID == -1     ? msg::openSharedFailed()
+                                                : msg::openSelectedFailed(),
+                          o);
+        return false;
+    }
+    busy.step(tr("正在刷新列表…"));
+    m_main.showOpenedScenario(panel);
+    return true;
 }
 
 void FileCommands::mniSelSecClick()
 {
-    if (!needGamePath() || !askToSave() || !archiveCheck(false))
+    if (!needGamePath() || !askToSave() || !archiveCheck(m_main.gamePath(), false))
         return;
     TfrmSelSecn dlg(&m_main);
     if (dlg.exec() != QDialog::Accepted)
         return;
-    openArchiveOrDlc(dlg.chosenId(), dlg.chosenName());
+    openArchiveOrDlc(m_main.gamePath(), dlg.chosenId(), dlg.chosenName());
 }
 
 void FileCommands::mniOpenSecClick()
@@ -162,12 +185,11 @@ void FileCommands::openFileAsked(const QString& path)
 
 bool FileCommands::openFile(const QString& path)
 {
-    SecnOutcome o;
-    {
-        BusyCursor busy;
-        o = openSecFile(m_main.scenario(), path);
-    }
+    BusyScope busy(&m_main, tr("打开剧本"));
+    busy.step(tr("正在读取剧本…"));
+    const SecnOutcome o = openSecFile(m_main.scenario(), path);
     if (o.result != 1) {
+        busy.done();
         QString message = msg::fileReadFailed();
         if (o.error == SecnError::WrongMode || o.error == SecnError::TooLarge)
             message = msg::fileWrongFormat();
@@ -176,8 +198,11 @@ bool FileCommands::openFile(const QString& path)
         reportOpenFailure(message, o);
         return false;
     }
-    BusyCursor busy;
-    m_main.showOpenedScenario(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    busy.step(tr("正在刷新列表…"));
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    m_main.showOpenedScenario(QDir::toNativeSeparators(absolute));
+    busy.done();
+    Q_EMIT opened(RecentEntry::file(absolute));
     return true;
 }
 
@@ -192,14 +217,31 @@ bool FileCommands::mniSaveClick()
         return false;
     SecnOutcome o;
     {
-        BusyCursor busy;
-        o = m_main.doc().save();
+        BusyScope busy(&m_main, tr("保存"));
+        // The first save of the session into a game file copies the file first.
+        BackupSession& backups = m_main.backups();
+        const QStringList files = backupFilesOf(s.SecInfo);
+        if (!backups.sessionBackup(files)) {
+            busy.step(tr("正在备份原文件…"));
+            const BackupOutcome b = backups.ensureBackup(files);
+            if (!b.ok) {
+                o.error = SecnError::Backup;
+                o.reason = b.reason;
+                o.detail = b.detail;
+            }
+        }
+        if (o.error == SecnError::None) {
+            busy.step(tr("正在写入剧本…"));
+            o = m_main.doc().save(&backups);
+        }
     }
     if (!o.ok()) {
-        QString text = msg::saveFailed();
-        if (!o.detail.isEmpty())
-            text += QLatin1Char('\n') + o.detail;
-        m_main.prompter().inform(&m_main, Prompter::Critical, msg::titleError(), text);
+        // After a write that was not taken back by itself, the file no longer holds the state
+        // last saved: the edits count as unsaved whatever the history shows.
+        if (o.recovery == SaveRecovery::FromBackup || o.recovery == SaveRecovery::Failed)
+            m_main.undoStack().resetClean();
+        m_main.prompter().inform(&m_main, Prompter::Critical, msg::titleError(),
+                                 msg::saveFailed() + QLatin1Char('\n') + secnFailureText(o, true));
         return false;
     }
     m_main.undoStack().markSaved();
@@ -229,14 +271,13 @@ void FileCommands::mniExpSecClick()
         return;
     SecnOutcome o;
     {
-        BusyCursor busy;
-        o = m_main.doc().exportTo(path);
+        BusyScope busy(&m_main, tr("导出剧本数据"));
+        busy.step(tr("正在写入剧本…"));
+        o = m_main.doc().exportTo(path, &m_main.backups());
     }
     if (!o.ok()) {
-        QString text = QStringLiteral("导出剧本数据失败！");
-        if (!o.detail.isEmpty())
-            text += QLatin1Char('\n') + o.detail;
-        m_main.prompter().inform(&m_main, Prompter::Critical, msg::titleError(), text);
+        m_main.prompter().inform(&m_main, Prompter::Critical, msg::titleError(),
+                                 tr("导出剧本数据失败！") + QLatin1Char('\n') + secnFailureText(o, true));
         return;
     }
     m_main.prompter().inform(&m_main, Prompter::Information, msg::titleInfo(), msg::exported());

@@ -1,6 +1,6 @@
 #include "gui/main/ops_controller.h"
 
-#include "gui/base/busy_cursor.h"
+#include "gui/base/busy.h"
 #include "gui/base/messages.h"
 #include "gui/base/prompter.h"
 #include "gui/base/table_view.h"
@@ -366,7 +366,8 @@ void OpsController::btnBatClick()
     Prompter& pr = m_main.prompter();
     if (!pr.askOkCancel(&m_main, Prompter::Question, msg::titleHint(), QStringLiteral("是否要进行批量武将对换？")))
         return;
-    BusyCursor busy;
+    BusyScope busy(&m_main, tr("批量对换"));
+    busy.step(tr("正在对换武将…"));
     m_repLog.clear();
     // Rows run in list order, each on the result of the rows before it; a row that names no two
     // different officers is not swapped and gets its error line in the history.
@@ -376,10 +377,11 @@ void OpsController::btnBatClick()
         tr("批量对换"), [&](Scenario& s, QStringList& officerNames) { r = runRepBatch(s, officerNames, rows); },
         &r.history);
     m_repLog = r.log;
+    busy.step(tr("正在刷新列表…"));
     sp->appendHistory(r.history);
     if (!m_repLog.isEmpty())
         showDetails(true);
-    busy.release();
+    busy.done();
     pr.inform(&m_main, Prompter::Information, msg::titleHint(), QStringLiteral("对换完成！！！"));
 }
 

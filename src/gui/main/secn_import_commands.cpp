@@ -1,6 +1,6 @@
 #include "gui/main/secn_import_commands.h"
 
-#include "gui/base/busy_cursor.h"
+#include "gui/base/busy.h"
 #include "gui/base/messages.h"
 #include "gui/base/prompter.h"
 #include "gui/import/uSecnImport.h"
@@ -35,13 +35,13 @@ void SecnImportCommands::mniImpSecClick()
     if (dlg.exec() != QDialog::Accepted)
         return;
 
-    BusyCursor busy;
+    BusyScope busy(&m_main, tr("导入剧本数据"));
     SecnImportOutcome outcome;
     const DocChange change = m_main.doc().run(
         tr("导入剧本数据"), [&](Scenario& sc, QStringList&) { outcome = importSecn(sc, dlg.source(), dlg.state()); });
     m_main.outerTabs()->setCurrentIndex(0);
     m_main.baseTabs()->setCurrentIndex(0);
-    busy.release();
+    busy.done();
     if (!outcome.ok()) {
         // A refused import changed nothing; it is never reported as done.
         m_main.prompter().inform(&m_main, Prompter::Critical, msg::titleError(),

@@ -1,6 +1,6 @@
 #include "gui/main/table_file_controller.h"
 
-#include "gui/base/busy_cursor.h"
+#include "gui/base/busy.h"
 
 #include "gui/base/list_sort_proxy.h"
 #include "gui/base/messages.h"
@@ -155,7 +155,7 @@ void TableFileController::exportTable(TableListView* v)
     QString error;
     bool written = false;
     {
-        BusyCursor busy;
+        BusyScope busy(&m_main, tr("导出表格"));
         out = trell::exportTable(d, TextContext{m_main.scenario(), m_main.names()}, options);
         written = out.ok() && writeFileAtomically(path, out.data, &error);
     }
@@ -185,7 +185,7 @@ void TableFileController::importTable(TableListView* v)
     TableImportPlan plan;
     bool read = false;
     {
-        BusyCursor busy;
+        BusyScope busy(&m_main, tr("读取表格文件"));
         read = readTableFile(path, data, &error);
         if (read)
             plan = planTableImport(m_main.scenario(), d, data, detectTableFormat(data));
@@ -208,7 +208,7 @@ void TableFileController::importTable(TableListView* v)
     if (!pr.askOkCancel(&m_main, Prompter::Question, msg::titleHint(), tableImportQuestion(plan)))
         return;
     {
-        BusyCursor busy;
+        BusyScope busy(&m_main, tr("导入表格"));
         m_main.doc().run(tr("导入表格"), [&](Scenario& s, QStringList&) { applyTableImport(s, plan); });
     }
     Q_EMIT m_main.importDone();

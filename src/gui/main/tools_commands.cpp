@@ -1,6 +1,6 @@
 #include "gui/main/tools_commands.h"
 
-#include "gui/base/busy_cursor.h"
+#include "gui/base/busy.h"
 #include "gui/base/messages.h"
 #include "gui/base/prompter.h"
 #include "gui/import/uE_BushouImp.h"
@@ -47,14 +47,14 @@ void ToolsCommands::mniImpE_BushouClick()
     if (dlg.exec() != QDialog::Accepted)
         return;
 
-    BusyCursor busy;
+    BusyScope busy(&m_main, tr("导入登陆武将"));
     const std::vector<BushouImportRow> rows = dlg.importRows();
     const BushouOptions options = dlg.options();
     BushouImportResult result;
     // One command: "撤销" takes the whole import back, the officer lists repaint from its report.
     const DocChange change = m_main.doc().run(
         tr("导入登陆武将"), [&](Scenario& s, QStringList&) { result = importBushou(s, dlg.save(), rows, options); });
-    busy.release();
+    busy.done();
     if (!result.ok()) {
         // The dialog lists only what the save holds and refuses an empty list; this is a guard.
         m_main.prompter().inform(&m_main, Prompter::Critical, msg::titleError(), tr("导入登陆武将失败！"));

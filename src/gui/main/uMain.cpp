@@ -8,18 +8,21 @@
 #include "gui/base/side_tab_widget.h"
 #include "gui/base/table_view.h"
 #include "gui/editors/editor_registry.h"
+#include "gui/main/backup_commands.h"
 #include "gui/main/check_controller.h"
 #include "gui/main/file_commands.h"
 #include "gui/main/filter_controller.h"
 #include "gui/main/list_actions.h"
 #include "gui/main/main_lists.h"
 #include "gui/main/ops_controller.h"
+#include "gui/main/recent_menu.h"
 #include "gui/main/secn_import_commands.h"
-#include "gui/main/tools_commands.h"
 #include "gui/main/table_file_controller.h"
+#include "gui/main/tools_commands.h"
 #include "gui/ops/affinity_panel.h"
 #include "gui/ops/swap_panel.h"
 #include "text/list_desc.h"
+#include "util/backup.h"
 #include "version.h"
 
 #include <QAction>
@@ -86,6 +89,11 @@ TfrmMain::TfrmMain(MainOptions options, QWidget* parent)
         m_options.paths = AppPaths::detect();
     m_iniOutcome = LoadSecIni(m_ini, GetIniName(m_options.paths));
     setShowPosition(m_ini.frmShowPosition);
+    // One backup session for the run: the first save into a game file copies it first.
+    QString backupDir = m_options.paths.backupDir;
+    if (backupDir.isEmpty())
+        backupDir = QFileInfo(m_ini.IniFile).absoluteDir().filePath(QStringLiteral("backups"));
+    m_backups = std::make_unique<BackupSession>(backupDir, m_ini.BackupKeep);
 
     m_undo = new DocUndoStack(*m_doc, this);
     m_lists = new MainLists(m_doc->scenario(), m_doc->names(), this);
@@ -107,6 +115,8 @@ TfrmMain::TfrmMain(MainOptions options, QWidget* parent)
     new FilterController(*this);
     new TableFileController(*this);
     new CheckController(*this);
+    m_recent = new RecentMenu(*this);
+    m_backupCommands = new BackupCommands(*this);
     connect(m_actions, &ListActions::editRequested, this, [this](TableListView* v) { openEditor(v); });
     connect(m_doc, &ScenarioDoc::changed, this, &TfrmMain::followChange);
     // The modified mark is the history's distance from the saved state.
@@ -116,6 +126,8 @@ TfrmMain::TfrmMain(MainOptions options, QWidget* parent)
             [this](TableListView* v, bool shown) { toggleSidePanel(v->desc().tag, shown); });
     m_tools = new ToolsCommands(*this);
     resize(m_ini.fWidth, m_ini.fHeight);
+    // The main window follows the placement code as the dialogs do.
+    placeWindow(this);
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -522,6 +534,7 @@ void TfrmMain::startUp()
     LoadTacticTemplate(names(), m_options.paths.dataFile(QString::fromUtf8(kTacticTemplateFile)), &templateError);
     m_doc->reset();
     resize(m_ini.fWidth, m_ini.fHeight);
+    placeWindow(this); // again, now that the frame around the window is known
     m_rzPgcMain->setCurrentIndex(0);
     m_rzpgcBase->setCurrentIndex(0);
     setStatus(3, QString::fromUtf8(kProgramName));

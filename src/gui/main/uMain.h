@@ -33,6 +33,9 @@ class AffinityPanel;
 class OpsController;
 class DocUndoStack;
 class ToolsCommands;
+class BackupSession;
+class RecentMenu;
+class BackupCommands;
 
 struct MainOptions {
     AppPaths paths;               // settings file and DataRes folders (empty exeDir: the real ones)
@@ -76,6 +79,10 @@ public:
     OpsController& ops() { return *m_ops; }
     // 导入登陆武将, the message colour viewer and the about box.
     ToolsCommands& tools() { return *m_tools; }
+    // The backups of the game files this run writes ("恢复备份…" and every save).
+    BackupSession& backups() { return *m_backups; }
+    RecentMenu& recentMenu() { return *m_recent; }
+    BackupCommands& backupCommands() { return *m_backupCommands; }
     TableListView* list(const QString& name) const;
     QAction* action(const QString& objectName) const;
     QLabel* statusPanel(int index) const;
@@ -156,6 +163,9 @@ private:
     SwapPanel* m_swapPanel = nullptr;
     OpsController* m_ops = nullptr;
     ToolsCommands* m_tools = nullptr;
+    std::unique_ptr<BackupSession> m_backups;
+    RecentMenu* m_recent = nullptr;
+    BackupCommands* m_backupCommands = nullptr;
     QWidget* m_swapPageShared = nullptr;
     QWidget* m_swapPageIndep = nullptr;
     QWidget* m_repPage = nullptr;
