@@ -1,6 +1,7 @@
 #include "gui/editors/editor_parts.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,9 +12,19 @@
 
 namespace trell {
 
+QString fieldCaption(const QString& name)
+{
+    return QCoreApplication::translate("trell::EditorParts", "%1：").arg(name);
+}
+
+QString blueItemsNote()
+{
+    return QCoreApplication::translate("trell::EditorParts", "注：修改蓝色项目可能导致逻辑错误，修改前请注意备份。");
+}
+
 QGroupBox* helpGroup(const QString& text, QWidget* parent)
 {
-    auto* box = new QGroupBox(EditorDialog::tr("提示信息"), parent);
+    auto* box = new QGroupBox(QCoreApplication::translate("trell::EditorParts", "提示信息"), parent);
     box->setObjectName(QStringLiteral("grpHelp"));
     auto* memo = new QPlainTextEdit(box);
     memo->setObjectName(QStringLiteral("memHelp"));
@@ -36,14 +47,14 @@ PresetRow presetRow(EditorDialog& dlg, std::vector<EditorDialog::Preset> presets
     r.combo = new QComboBox(&dlg);
     r.combo->setObjectName(QStringLiteral("cbbDef"));
     r.combo->setAccessibleDescription(QStringLiteral("cbbDef"));
-    r.button = new QPushButton(EditorDialog::tr("套取"), &dlg);
+    r.button = new QPushButton(QCoreApplication::translate("trell::EditorParts", "套取"), &dlg);
     r.button->setObjectName(QStringLiteral("btnGet"));
     r.button->setAccessibleDescription(QStringLiteral("btnGet"));
     r.button->setAccessibleName(r.button->text());
-    r.button->setToolTip(EditorDialog::tr("复制默认模板参数"));
+    r.button->setToolTip(QCoreApplication::translate("trell::EditorParts", "复制默认模板参数"));
     dlg.setPresets(r.combo, r.button, std::move(presets), doneText);
     r.layout = new QHBoxLayout;
-    r.layout->addWidget(dlg.label(EditorDialog::tr("模板："), r.combo));
+    r.layout->addWidget(dlg.label(QCoreApplication::translate("trell::EditorParts", "模板："), r.combo));
     r.layout->addWidget(r.combo, 1);
     r.layout->addWidget(r.button);
     return r;

@@ -1,6 +1,8 @@
 #pragma once
-// Parts the small-table dialogs share: the read-only help memo "提示信息" beside the fields, the
-// template row ("模板：" with "套取") and the edits that show a none value as an empty edit.
+// Parts the record dialogs share: the read-only help memo "提示信息" beside the fields, the
+// template row ("模板：" with "套取"), the edits that show a none value as an empty edit, the
+// caption of a field named only by its record name, and the note under dialogs with blue captions.
+// Their texts are translated under the context "trell::EditorParts".
 
 #include "gui/base/edit_scheme.h"
 
@@ -23,6 +25,13 @@ struct PresetRow {
     QPushButton* button = nullptr;
 };
 PresetRow presetRow(EditorDialog& dlg, std::vector<EditorDialog::Preset> presets, const QString& doneText = {});
+
+// The caption of a field the game's data names only by its record name ("lp5" gives "lp5："): the
+// colon follows the interface's language.
+QString fieldCaption(const QString& name);
+
+// The note under the dialogs whose blue captions mark fields that can break the game's logic.
+QString blueItemsNote();
 
 // An edit whose field's none value shows as an empty edit (an empty edit reads back as the none
 // value, by the field's maximum).

@@ -48,7 +48,7 @@ TfrmArm::TfrmArm(EditorContext ctx, QWidget* parent)
     f.add(tr("lp1B："), lp1B);
     for (const char* name : {"lp5", "lp6", "lp7", "lp8", "lp10", "lp12", "lp14"}) {
         const QString n = QString::fromLatin1(name);
-        f.add(n + QStringLiteral("："), addEdit(QStringLiteral("edt") + n, name), false, true);
+        f.add(fieldCaption(n), addEdit(QStringLiteral("edt") + n, name), false, true);
     }
     f.addWide(addCheck(QStringLiteral("chkSubord"), "Subord", tr("部落从属")));
     grid->setRowStretch(grid->rowCount(), 1);

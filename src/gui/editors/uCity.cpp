@@ -2,7 +2,7 @@
 
 #include "gui/base/form_grid.h"
 #include "gui/base/prompter.h"
-#include "gui/editors/uPower.h"
+#include "gui/editors/editor_parts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -153,12 +153,14 @@ QWidget* TfrmCity::facilityGroup()
         const int row = (n - 1) / kFacilitiesPerRow, inRow = (n - 1) % kFacilitiesPerRow;
         const QString rowName = rows[row];
         if (inRow == 0)
-            grid->addWidget(new QLabel(rowName + QStringLiteral("："), box), row, 0, Qt::AlignRight);
+            grid->addWidget(new QLabel(fieldCaption(rowName), box), row, 0, Qt::AlignRight);
         QComboBox* facs = addCombo(QStringLiteral("cbbFacsID%1").arg(n), numbered("FacsID", n).c_str());
         facs->setMinimumContentsLength(6);
-        facs->setAccessibleName(rowName + QString::number(inRow + 1));
+        facs->setAccessibleName(tr("%1%2", "a facility slot: its row's name and its number in the row")
+                                    .arg(rowName, QString::number(inRow + 1)));
         QCheckBox* built = addCheck(QStringLiteral("chkbFBuild%1").arg(n), numbered("bFBuild", n).c_str(), tr("建成"));
-        built->setAccessibleName(rowName + QString::number(inRow + 1) + tr("建成"));
+        built->setAccessibleName(tr("%1%2建成", "a facility slot's box: its row's name and its number in the row")
+                                     .arg(rowName, QString::number(inRow + 1)));
         grid->addWidget(facs, row, 1 + inRow * 2);
         grid->addWidget(built, row, 2 + inRow * 2);
     }

@@ -1,7 +1,7 @@
 #include "gui/editors/uCorps.h"
 
 #include "gui/base/form_grid.h"
-#include "gui/editors/uPower.h"
+#include "gui/editors/editor_parts.h"
 
 #include <QComboBox>
 #include <QGridLayout>

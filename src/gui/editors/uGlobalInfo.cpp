@@ -2,6 +2,7 @@
 
 #include "gui/base/form_grid.h"
 #include "gui/base/prompter.h"
+#include "gui/editors/editor_parts.h"
 #include "text/value_helpers.h"
 
 #include <QComboBox>
@@ -50,7 +51,7 @@ TfrmGlobalInfo::TfrmGlobalInfo(EditorContext ctx, QWidget* parent)
     f.add(tr("汉帝："), addCombo(QStringLiteral("cbbEmperor"), "Emperor"));
     for (const char* name : {"lp5", "lp6", "lp7", "lp8", "lp9", "lp50", "lp51", "lp52"}) {
         const QString n = QString::fromLatin1(name);
-        f.add(n + QStringLiteral("："), addEdit(QStringLiteral("edt") + n, name), false, true);
+        f.add(fieldCaption(n), addEdit(QStringLiteral("edt") + n, name), false, true);
     }
     f.add(tr("lp4C："), addCombo(QStringLiteral("cbblp4C"), "lp4C"));
     f.add(tr("lp4E："), addEdit(QStringLiteral("edtlp4E"), "lp4E"), false, true);

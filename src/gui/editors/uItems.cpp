@@ -14,22 +14,23 @@
 
 namespace trell {
 
+// Its texts belong to the item dialog's context, which both item dialogs share.
 QGroupBox* itemHolderGroup(EditorDialog& dlg)
 {
-    auto* box = new QGroupBox(EditorDialog::tr("持有"), &dlg);
+    auto* box = new QGroupBox(TfrmItems::tr("持有"), &dlg);
     box->setObjectName(QStringLiteral("grpHolder"));
     auto* grid = new QGridLayout(box);
     grid->setVerticalSpacing(4);
     FormGrid f(dlg, grid, 1);
-    f.add(EditorDialog::tr("持有势力："), dlg.addCombo(QStringLiteral("cbbHoldPower"), "HoldPower"));
+    f.add(TfrmItems::tr("持有势力："), dlg.addCombo(QStringLiteral("cbbHoldPower"), "HoldPower"));
     QComboBox* holder = dlg.addCombo(QStringLiteral("cbbHoldGeneral"), "HoldGeneral");
     QComboBox* former = dlg.addCombo(QStringLiteral("cbbOldHoldGeneral"), "OldHoldGeneral");
     holder->setMinimumContentsLength(14);
     former->setMinimumContentsLength(14);
-    f.add(EditorDialog::tr("持有武将："), holder);
-    f.add(EditorDialog::tr("原持有武将："), former);
-    f.add(EditorDialog::tr("所在："), dlg.addCombo(QStringLiteral("cbbLocalCity"), "LocalCity"));
-    f.add(EditorDialog::tr("状态："), dlg.addCombo(QStringLiteral("cbbItemState"), "ItemState"));
+    f.add(TfrmItems::tr("持有武将："), holder);
+    f.add(TfrmItems::tr("原持有武将："), former);
+    f.add(TfrmItems::tr("所在："), dlg.addCombo(QStringLiteral("cbbLocalCity"), "LocalCity"));
+    f.add(TfrmItems::tr("状态："), dlg.addCombo(QStringLiteral("cbbItemState"), "ItemState"));
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(grid->rowCount(), 1);
     return box;

@@ -53,7 +53,7 @@ TfrmMonarchCmd::TfrmMonarchCmd(EditorContext ctx, QWidget* parent)
     FormGrid f(*this, grid, 2);
     for (const FieldDesc& fd : fieldsOf(RecordType::PKMonarchCmd)) {
         const QString n = QString::fromStdString(fd.name);
-        f.add(n + QStringLiteral("："), addEdit(QStringLiteral("edt") + n, fd.name.c_str()), false, true);
+        f.add(fieldCaption(n), addEdit(QStringLiteral("edt") + n, fd.name.c_str()), false, true);
     }
     grid->setRowStretch(grid->rowCount(), 1);
 

@@ -1,6 +1,7 @@
 #include "gui/editors/uPass.h"
 
 #include "gui/base/form_grid.h"
+#include "gui/editors/editor_parts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -23,7 +24,7 @@ TfrmPass::TfrmPass(EditorContext ctx, QWidget* parent)
     f.add(tr("耐久："), addEdit(QStringLiteral("edtDura"), "Dura"), false, true);
     for (const char* field : {"lpC", "lpD", "lpE", "lpF", "lp10"}) {
         const QString name = QString::fromLatin1(field);
-        f.add(name + QStringLiteral("："), addEdit(QStringLiteral("edt") + name, field), false, true);
+        f.add(fieldCaption(name), addEdit(QStringLiteral("edt") + name, field), false, true);
     }
     auto* top = new QVBoxLayout(this);
     top->addLayout(grid);

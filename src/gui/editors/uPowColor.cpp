@@ -124,7 +124,7 @@ void TfrmPowColor::showEvent(QShowEvent* e)
     EditorDialog::showEvent(e);
     // The list names force colours by id only: a single colour's caption shows its id.
     if (m_ctx.sel.SelIDLst.size() == 1)
-        setWindowTitle(tr("势力色") + QStringLiteral("【") + m_ctx.sel.SelIDLst.first() + QStringLiteral("】"));
+        setWindowTitle(tr("势力色【%1】").arg(m_ctx.sel.SelIDLst.first()));
 }
 
 } // namespace trell

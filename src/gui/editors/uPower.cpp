@@ -2,12 +2,12 @@
 
 #include "container/table_directory.h"
 #include "gui/base/form_grid.h"
+#include "gui/editors/editor_parts.h"
 #include "gui/editors/uPowColor.h"
 #include "text/code_tables.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -60,11 +60,6 @@ void nameWidget(QWidget* w, const QString& name, const QString& accessible)
 }
 
 } // namespace
-
-QString blueItemsNote()
-{
-    return QCoreApplication::translate("trell::EditorDialog", "注：修改蓝色项目可能导致逻辑错误，修改前请注意备份。");
-}
 
 TfrmPower::TfrmPower(EditorContext ctx, QWidget* parent)
     : EditorDialog(ctx, RecordType::Power, slotPower, tr("势力信息"), parent)
@@ -143,7 +138,8 @@ QWidget* TfrmPower::basicPage()
     const QStringList& cityNames = m_ctx.names[nlCity];
     for (int c = 0; c < kCityCount; ++c) {
         const QString name = c < cityNames.size() ? cityNames[c] : tr("城市%1").arg(c);
-        auto* item = new QListWidgetItem(QString::number(c) + QStringLiteral("：") + name, lvCity);
+        auto* item = new QListWidgetItem(
+            tr("%1：%2", "a target city: its id and its name").arg(QString::number(c), name), lvCity);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
         // A list item is no widget of its own: the binding shows and reads it through hooks, and
@@ -229,13 +225,14 @@ QWidget* TfrmPower::diplomacyPage()
         const char* valueField;
         const char* idControl;
         const char* valueControl;
-        QString idName, valueName; // accessible names, entry number appended
+        QString idName, valueName; // accessible names, %1 the entry number
     };
     const Group groups[] = {
-        {tr("同盟剩余月"), "AllieID", "AllieTime", "cbbAllieID", "edtAllieTime", tr("同盟势力"), tr("同盟剩余月")},
-        {tr("停战剩余月"), "StopWarID", "StopWarTime", "cbbStopWarID", "edtStopWarTime", tr("停战势力"),
-         tr("停战剩余月")},
-        {tr("借出恩义"), "LendBoonID", "LendBoon", "cbbLendBoonID", "edtLendBoon", tr("借出恩义势力"), tr("借出恩义")},
+        {tr("同盟剩余月"), "AllieID", "AllieTime", "cbbAllieID", "edtAllieTime", tr("同盟势力%1"), tr("同盟剩余月%1")},
+        {tr("停战剩余月"), "StopWarID", "StopWarTime", "cbbStopWarID", "edtStopWarTime", tr("停战势力%1"),
+         tr("停战剩余月%1")},
+        {tr("借出恩义"), "LendBoonID", "LendBoon", "cbbLendBoonID", "edtLendBoon", tr("借出恩义势力%1"),
+         tr("借出恩义%1")},
     };
     for (const Group& g : groups) {
         auto* box = new QGroupBox(g.title, page);
@@ -247,10 +244,10 @@ QWidget* TfrmPower::diplomacyPage()
             QComboBox* force =
                 addCombo(QString::fromLatin1(g.idControl) + QString::number(n), numbered(g.idField, n).c_str());
             force->setMinimumContentsLength(6);
-            force->setAccessibleName(g.idName + QString::number(n));
+            force->setAccessibleName(g.idName.arg(n));
             QLineEdit* value =
                 addEdit(QString::fromLatin1(g.valueControl) + QString::number(n), numbered(g.valueField, n).c_str());
-            value->setAccessibleName(g.valueName + QString::number(n));
+            value->setAccessibleName(g.valueName.arg(n));
             value->setMaximumWidth(40);
             const Binding* vb = bindingOf(value);
             value->setToolTip(QStringLiteral("%1-%2").arg(vb->field->min).arg(vb->field->max));

@@ -16,9 +16,6 @@ namespace trell {
 
 class ColorSwatch;
 
-// The note under the dialogs whose blue captions mark fields that can break the game's logic.
-QString blueItemsNote();
-
 class TfrmPower : public EditorDialog {
     Q_OBJECT
 public:

@@ -93,7 +93,7 @@ TfrmPrestige::TfrmPrestige(EditorContext ctx, QWidget* parent)
         const QString n = QString::fromLatin1(name);
         QLineEdit* e = addEdit(QStringLiteral("edt") + n, name);
         e->setMaximumWidth(60);
-        o.add(n + QStringLiteral("："), e, false, true);
+        o.add(fieldCaption(n), e, false, true);
     }
     auto* flags = new QHBoxLayout;
     for (const char* name : {"lp2E", "lp2F", "lp30", "lp31", "lp32", "lp33"}) {

@@ -3,6 +3,7 @@
 #include "gui/base/form_grid.h"
 #include "gui/base/messages.h"
 #include "gui/base/prompter.h"
+#include "gui/editors/editor_parts.h"
 #include "model/tactic_units.h"
 #include "text/battle_help.h"
 #include "text/value_helpers.h"
@@ -72,41 +73,41 @@ TfrmTactic::TfrmTactic(EditorContext ctx, QWidget* parent)
     FormGrid f(*this, grid, kGridColumns);
     struct Named {
         const char* field;
-        const char* label;
+        const char* label; // none: the field's own name
     };
     static const Named kNamed[] = {
         {"Tech", QT_TR_NOOP("指挥：")},
         {"DurTime", QT_TR_NOOP("效果时间：")},
-        {"lpA", "lpA："},
-        {"lpC", "lpC："},
-        {"lpD", "lpD："},
-        {"lpE", "lpE："},
+        {"lpA", nullptr},
+        {"lpC", nullptr},
+        {"lpD", nullptr},
+        {"lpE", nullptr},
         {"ResultRange", QT_TR_NOOP("效果范围：")},
         {"GoalRange", QT_TR_NOOP("目标范围：")},
-        {"lp14", "lp14："},
-        {"lp15", "lp15："},
+        {"lp14", nullptr},
+        {"lp15", nullptr},
         {"lp16", QT_TR_NOOP("攻击：")},
         {"lp17", QT_TR_NOOP("破坏：")},
         {"Def", QT_TR_NOOP("防御：")},
         {"Sup", QT_TR_NOOP("机动：")},
         {"Range", QT_TR_NOOP("射程：")},
-        {"lp1B", "lp1B："},
+        {"lp1B", nullptr},
         {"Troop", QT_TR_NOOP("兵力：")},
         {"Morale", QT_TR_NOOP("士气：")},
     };
     for (const Named& n : kNamed) {
         const QString field = QString::fromLatin1(n.field);
-        f.add(tr(n.label), addTacticEdit(QStringLiteral("edt") + field, n.field));
+        f.add(n.label ? tr(n.label) : fieldCaption(field), addTacticEdit(QStringLiteral("edt") + field, n.field));
     }
     // lp1E … lp42: one byte per offset 22 to 58, each named by its offset plus 8 in hexadecimal;
     // then the two last fields.
     for (int offset = 22; offset <= 58; ++offset) {
         const QString field = QStringLiteral("lp") + QString::number(offset + 8, 16).toUpper();
-        f.add(field + QStringLiteral("："), addTacticEdit(QStringLiteral("edt") + field, field.toLatin1().constData()));
+        f.add(fieldCaption(field), addTacticEdit(QStringLiteral("edt") + field, field.toLatin1().constData()));
     }
     for (const char* field : {"lp44", "lp46"}) {
         const QString name = QString::fromLatin1(field);
-        f.add(name + QStringLiteral("："), addTacticEdit(QStringLiteral("edt") + name, field));
+        f.add(fieldCaption(name), addTacticEdit(QStringLiteral("edt") + name, field));
     }
 
     // Game units: 指挥 ×10, 效果时间 ×40, the ranges in steps of 250 from 1000.

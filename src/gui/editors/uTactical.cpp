@@ -79,7 +79,7 @@ TfrmTactical::TfrmTactical(EditorContext ctx, QWidget* parent)
     const char* targets[] = {"lp8E", "lp8F", "lp90", "lp91"};
     auto byteEdit = [&](const char* name) {
         const QString n = QString::fromLatin1(name);
-        f.add(n + QStringLiteral("："), addEdit(QStringLiteral("edt") + n, name), false, true);
+        f.add(fieldCaption(n), addEdit(QStringLiteral("edt") + n, name), false, true);
     };
     byteEdit("lp6");
     f.addWide(new QWidget(fields)); // lp6 stands alone: it is not an effect

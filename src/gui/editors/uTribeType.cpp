@@ -68,7 +68,7 @@ TfrmTribeType::TfrmTribeType(EditorContext ctx, QWidget* parent)
         const QString n = QString::fromLatin1(e.name);
         QLineEdit* edit = addEdit(QStringLiteral("edt") + n, e.name);
         edit->setToolTip(QString::fromLatin1(e.hint));
-        f.add(n + QStringLiteral("："), edit);
+        f.add(fieldCaption(n), edit);
     }
     QComboBox* lp10 = addCombo(QStringLiteral("cbblp10"), "lp10");
     f.add(tr("lp10："), lp10);

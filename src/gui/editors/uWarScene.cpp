@@ -2,6 +2,7 @@
 
 #include "gui/base/form_grid.h"
 #include "gui/base/prompter.h"
+#include "gui/editors/editor_parts.h"
 #include "text/battle_help.h"
 #include "text/value_helpers.h"
 
@@ -94,7 +95,7 @@ TfrmWarScene::TfrmWarScene(EditorContext ctx, QWidget* parent)
         const QString name = QString::fromLatin1(f);
         QLineEdit* e = addEdit(QStringLiteral("edt") + name, f);
         e->setMaximumWidth(kEditWidth);
-        b.add(name + QStringLiteral("："), e, false, true);
+        b.add(fieldCaption(name), e, false, true);
     }
     lay->addLayout(bytesGrid);
 
@@ -113,11 +114,11 @@ TfrmWarScene::TfrmWarScene(EditorContext ctx, QWidget* parent)
         p.xy = digitEdit(grpPos, QStringLiteral("edt") + p.field, 10, kCombinedWidth);
         p.x->setToolTip(coordRange);
         p.y->setToolTip(coordRange);
-        posGrid->addWidget(label(p.field + QStringLiteral(".X："), p.x), k, 0, Qt::AlignRight);
+        posGrid->addWidget(label(fieldCaption(p.field + QStringLiteral(".X")), p.x), k, 0, Qt::AlignRight);
         posGrid->addWidget(p.x, k, 1);
-        posGrid->addWidget(label(p.field + QStringLiteral(".Y："), p.y), k, 2, Qt::AlignRight);
+        posGrid->addWidget(label(fieldCaption(p.field + QStringLiteral(".Y")), p.y), k, 2, Qt::AlignRight);
         posGrid->addWidget(p.y, k, 3);
-        posGrid->addWidget(label(p.field + QStringLiteral("："), p.xy), k, 4, Qt::AlignRight);
+        posGrid->addWidget(label(fieldCaption(p.field), p.xy), k, 4, Qt::AlignRight);
         posGrid->addWidget(p.xy, k, 5);
         for (QLineEdit* e : {p.x, p.y}) {
             connect(e, &QLineEdit::textChanged, this, [this, k] {
@@ -149,7 +150,7 @@ TfrmWarScene::TfrmWarScene(EditorContext ctx, QWidget* parent)
         const QString name = QString::fromLatin1(f);
         QLineEdit* e = addEdit(QStringLiteral("edt") + name, f);
         e->setMaximumWidth(kEditWidth);
-        r.add(name + QStringLiteral("："), e, false, true);
+        r.add(fieldCaption(name), e, false, true);
     }
     lay->addLayout(restGrid);
     lay->addStretch();
