@@ -500,7 +500,7 @@ To clear all of them, select all first.</translation>
     </message>
     <message>
         <source>武将对换</source>
-        <translation>Officer Swap</translation>
+        <translation>Swap Officers</translation>
     </message>
     <message>
         <source>单独武将对换，不添加到批量处理列表</source>
