@@ -356,7 +356,7 @@ void EditorDialog::showEvent(QShowEvent* e)
     prepare();
     Get(m_ctx.sel.CurRecIndex);
     const QString which = m_ctx.sel.SelIndexLst.size() > 1 ? tr("多选修改") : m_ctx.sel.CurRecName;
-    setWindowTitle(m_caption + QStringLiteral("【") + which + QStringLiteral("】"));
+    setWindowTitle(tr("%1【%2】").arg(m_caption, which));
     if (m_presetCombo)
         m_presetCombo->setCurrentIndex(m_presetCombo->count() - 1);
     bUpdate = true;

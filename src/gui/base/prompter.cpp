@@ -1,5 +1,7 @@
 #include "gui/base/prompter.h"
 
+#include "gui/base/messages.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -31,12 +33,12 @@ QString displayText(const QString& text)
 
 void QtPrompter::inform(QWidget* parent, Icon icon, const QString& title, const QString& text)
 {
-    ask(parent, icon, title, text, {QStringLiteral("确定")}, 0, 0);
+    ask(parent, icon, title, text, {msg::btnOk()}, 0, 0);
 }
 
 bool QtPrompter::askOkCancel(QWidget* parent, Icon icon, const QString& title, const QString& text)
 {
-    return ask(parent, icon, title, text, {QStringLiteral("确定"), QStringLiteral("取消")}, 1, 1) == 0;
+    return ask(parent, icon, title, text, {msg::btnOk(), msg::btnCancel()}, 1, 1) == 0;
 }
 
 int QtPrompter::ask(QWidget* parent, Icon icon, const QString& title, const QString& text, const QStringList& buttons,

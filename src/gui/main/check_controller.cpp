@@ -217,14 +217,12 @@ bool CheckController::compareWithScenario(int id, const QString& name)
     if (isDlcId(id)) {
         source = dlcPath(game, id);
         if (!QFileInfo::exists(source)) {
-            m_main.prompter().inform(
-                &m_main, Prompter::Critical, msg::titleError(),
-                tr("DLC剧本读取失败！指定DLC文件【%1】不存在！").arg(QDir::toNativeSeparators(source)));
+            m_main.prompter().inform(&m_main, Prompter::Critical, msg::titleError(),
+                                     msg::dlcMissing(QDir::toNativeSeparators(source)));
             return false;
         }
     } else if (!archiveExists(game)) {
-        m_main.prompter().inform(&m_main, Prompter::Critical, msg::titleError(),
-                                 tr("指定游戏路径下") + msg::archiveMissingTail());
+        m_main.prompter().inform(&m_main, Prompter::Critical, msg::titleError(), msg::archiveMissing());
         return false;
     }
     auto other = std::make_unique<Scenario>();

@@ -17,12 +17,6 @@
 
 namespace trell {
 
-namespace {
-
-const QString kScenarioFilter = QStringLiteral("Lorvane剧本 (*.S13 *.s13)");
-
-} // namespace
-
 FileCommands::FileCommands(TfrmMain& main, QObject* parent)
     : QObject(parent)
     , m_main(main)
@@ -59,12 +53,8 @@ bool FileCommands::archiveCheck(const QString& folder, bool withPath)
     const QString path = folder;
     if (archiveExists(path))
         return true;
-    QString text;
-    if (withPath)
-        text = QStringLiteral("指定游戏路径下\"") + QDir::toNativeSeparators(path + QStringLiteral("PK/")) +
-               QStringLiteral("\"") + msg::archiveMissingTail();
-    else
-        text = QStringLiteral("指定游戏路径下") + msg::archiveMissingTail();
+    const QString text = withPath ? msg::archiveMissingIn(QDir::toNativeSeparators(path + QStringLiteral("PK/")))
+                                  : msg::archiveMissing();
     m_main.prompter().inform(&m_main, Prompter::Critical, msg::titleError(), text);
     return false;
 }
@@ -92,8 +82,7 @@ bool FileCommands::openArchiveOrDlc(const QString& gameFolder, int id, const QSt
         source = dlcPath(gameFolder, id);
         if (!QFileInfo::exists(source)) {
             m_main.prompter().inform(&m_main, Prompter::Critical, msg::titleError(),
-                                     QStringLiteral("DLC剧本读取失败！指定DLC文件【") +
-                                         QDir::toNativeSeparators(source) + QStringLiteral("】不存在！"));
+                                     msg::dlcMissing(QDir::toNativeSeparators(source)));
             return false;
         }
     }
@@ -170,7 +159,7 @@ void FileCommands::mniOpenSecClick()
                               ? QFileInfo(m_main.scenario().SecInfo.S_FileName).absolutePath()
                               : QString();
     const QString path =
-        m_main.prompter().openFileName(&m_main, QStringLiteral("打开剧本文件"), start, kScenarioFilter);
+        m_main.prompter().openFileName(&m_main, tr("打开剧本文件"), start, tr("Lorvane剧本 (*.S13 *.s13)"));
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
     openFile(path);
@@ -259,15 +248,14 @@ void FileCommands::mniExpSecClick()
     QString dir = QDir::homePath();
     if (s.SecInfo.S_FType == ftSec)
         dir = QFileInfo(s.SecInfo.S_FileName).absolutePath();
-    QString path = m_main.prompter().saveFileName(&m_main, QStringLiteral("导出剧本数据"), QDir(dir).filePath(proposed),
-                                                  QStringLiteral("Lorvane剧本文件 (*.s13 *.S13)"));
+    QString path = m_main.prompter().saveFileName(&m_main, tr("导出剧本数据"), QDir(dir).filePath(proposed),
+                                                  tr("Lorvane剧本文件 (*.s13 *.S13)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".s13");
-    if (QFileInfo::exists(path) &&
-        !m_main.prompter().askOkCancel(&m_main, Prompter::Information, msg::titleInfo(),
-                                       QDir::toNativeSeparators(path) + QStringLiteral("已存在\r\n要替换吗？")))
+    if (QFileInfo::exists(path) && !m_main.prompter().askOkCancel(&m_main, Prompter::Information, msg::titleInfo(),
+                                                                  msg::askReplace(QDir::toNativeSeparators(path))))
         return;
     SecnOutcome o;
     {
@@ -287,13 +275,13 @@ void FileCommands::mniSetPathClick()
 {
     const QString path = m_main.prompter().browseFolder(
         &m_main, m_main.ini().GamePath.isEmpty() ? QString() : QDir::fromNativeSeparators(m_main.ini().GamePath),
-        QStringLiteral("请选择游戏路径"));
+        tr("请选择游戏路径"));
     if (path.isEmpty())
         return;
     const IniOutcome o = saveGamePath(m_main.ini(), path);
     if (!o.ok)
         m_main.prompter().inform(&m_main, Prompter::Warning, msg::titleError(),
-                                 QStringLiteral("游戏路径已设定，但无法写入设置文件：") + o.error);
+                                 tr("游戏路径已设定，但无法写入设置文件：%1").arg(o.error));
 }
 
 void FileCommands::mniGenNameClick()
@@ -301,11 +289,11 @@ void FileCommands::mniGenNameClick()
     const SaveNamesOutcome o = saveGeneralNames(m_main.names(), m_main.paths());
     if (!o.ok) {
         m_main.prompter().inform(&m_main, Prompter::Critical, msg::titleError(),
-                                 QStringLiteral("保存武将描述文本失败！\n") + o.error);
+                                 tr("保存武将描述文本失败！\n%1").arg(o.error));
         return;
     }
     m_main.prompter().inform(&m_main, Prompter::Information, msg::titleInfo(),
-                             QStringLiteral("武将描述文本已保存到：") + QDir::toNativeSeparators(o.path));
+                             tr("武将描述文本已保存到：%1").arg(QDir::toNativeSeparators(o.path)));
 }
 
 void FileCommands::mniSearchClick()

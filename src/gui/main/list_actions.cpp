@@ -2,6 +2,7 @@
 
 #include "gui/editors/editor_registry.h"
 
+#include "gui/base/messages.h"
 #include "gui/base/prompter.h"
 #include "gui/base/table_model.h"
 #include "gui/base/table_view.h"
@@ -61,29 +62,29 @@ ListActions::ListActions(Env env, QObject* parent)
 {
     m_pmMain = new QMenu(m_env.window);
     m_pmMain->setObjectName(QStringLiteral("pmMain"));
-    QAction* edit = addItem(m_pmMain, "mniEdit", QStringLiteral("多项修改"));
-    QAction* refresh = addItem(m_pmMain, "mniRefresh", QStringLiteral("刷新"));
-    QAction* selAll = addItem(m_pmMain, "mniSelAll", QStringLiteral("全选"));
-    QAction* reSel = addItem(m_pmMain, "mniReSelAll", QStringLiteral("反选"));
-    QAction* init = addItem(m_pmMain, "mniInit", QStringLiteral("所选初始化"));
+    QAction* edit = addItem(m_pmMain, "mniEdit", tr("多项修改"));
+    QAction* refresh = addItem(m_pmMain, "mniRefresh", tr("刷新"));
+    QAction* selAll = addItem(m_pmMain, "mniSelAll", tr("全选"));
+    QAction* reSel = addItem(m_pmMain, "mniReSelAll", tr("反选"));
+    QAction* init = addItem(m_pmMain, "mniInit", tr("所选初始化"));
     init->setVisible(false);
     m_pmMain->addSeparator();
-    QAction* copy = addItem(m_pmMain, "mniCopyC", QStringLiteral("复制所选内容到剪切板"));
+    QAction* copy = addItem(m_pmMain, "mniCopyC", tr("复制所选内容到剪切板"));
 
     m_pmGen = new QMenu(m_env.window);
     m_pmGen->setObjectName(QStringLiteral("pmGen"));
-    QAction* gEdit = addItem(m_pmGen, "mniGenEdit", QStringLiteral("多项修改"));
-    QAction* gNexus = addItem(m_pmGen, "mniGenNexus", QStringLiteral("人物关系"));
-    QAction* gShow = addItem(m_pmGen, "mniGenShowRal", QStringLiteral("显示亲近感列表与对换操作"));
+    QAction* gEdit = addItem(m_pmGen, "mniGenEdit", tr("多项修改"));
+    QAction* gNexus = addItem(m_pmGen, "mniGenNexus", tr("人物关系"));
+    QAction* gShow = addItem(m_pmGen, "mniGenShowRal", tr("显示亲近感列表与对换操作"));
     gShow->setCheckable(true);
     gShow->setChecked(true);
     m_pmGen->addSeparator();
-    QAction* gCopy = addItem(m_pmGen, "mniGenCopyC", QStringLiteral("复制所选内容到剪切板"));
-    QAction* gRefresh = addItem(m_pmGen, "mniGenRefresh", QStringLiteral("刷新"));
-    QAction* gSelAll = addItem(m_pmGen, "mniGenSelAll", QStringLiteral("全选"));
-    QAction* gReSel = addItem(m_pmGen, "mniGenReSelAll", QStringLiteral("反选"));
+    QAction* gCopy = addItem(m_pmGen, "mniGenCopyC", tr("复制所选内容到剪切板"));
+    QAction* gRefresh = addItem(m_pmGen, "mniGenRefresh", tr("刷新"));
+    QAction* gSelAll = addItem(m_pmGen, "mniGenSelAll", tr("全选"));
+    QAction* gReSel = addItem(m_pmGen, "mniGenReSelAll", tr("反选"));
     m_pmGen->addSeparator();
-    QAction* gClear = addItem(m_pmGen, "mniGenClearRal", QStringLiteral("清除所选武将亲近感"));
+    QAction* gClear = addItem(m_pmGen, "mniGenClearRal", tr("清除所选武将亲近感"));
 
     auto on = [this](QAction* a, auto fn) {
         connect(a, &QAction::triggered, this, [this, fn] {
@@ -178,7 +179,7 @@ void ListActions::preparePopup(TableListView* v)
 void ListActions::showCount(TableListView* v)
 {
     if (m_env.showSelectionCount)
-        m_env.showSelectionCount(QStringLiteral("共选择：%1项").arg(v->selectedCount()));
+        m_env.showSelectionCount(tr("共选择：%1项").arg(v->selectedCount()));
 }
 
 void ListActions::selectAll(TableListView* v)
@@ -211,8 +212,7 @@ void ListActions::copySelection(TableListView* v)
         return;
     QClipboard* cb = QApplication::clipboard();
     if (!cb) {
-        m_env.prompter->inform(m_env.window, Prompter::Critical, QStringLiteral("错误"),
-                               QStringLiteral("复制所选内容到剪切板出错！") + QStringLiteral("剪贴板不可用"));
+        m_env.prompter->inform(m_env.window, Prompter::Critical, msg::titleError(), msg::copyFailedNoClipboard());
         return;
     }
     cb->setText(selectionCopyText(v, v->selectedRowsInOrder()));
@@ -250,7 +250,7 @@ int ListActions::LstFind(TableListView* v)
 {
     if (v->rowCountShown() == 0)
         return -1;
-    if (!askSearch({QStringLiteral("编号"), QStringLiteral("名称")}, m_rule))
+    if (!askSearch({tr("编号"), tr("名称")}, m_rule))
         return -1;
     int found = -1;
     for (int r = 0; r < v->rowCountShown() && found < 0; ++r) {

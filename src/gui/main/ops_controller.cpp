@@ -80,30 +80,28 @@ void OpsController::buildMenus()
 {
     m_pmGenRal = new QMenu(&m_main);
     m_pmGenRal->setObjectName(QStringLiteral("pmGenRal"));
-    connect(addItem(m_pmGenRal, "mniGenRalEdit", QStringLiteral("多选修改")), &QAction::triggered, this, [this] {
+    connect(addItem(m_pmGenRal, "mniGenRalEdit", tr("多选修改")), &QAction::triggered, this, [this] {
         if (m_main.scenario().isOpen() && m_main.isListShown(modeOfficerList()))
             editAffinity();
     });
-    connect(addItem(m_pmGenRal, "mniGenRalRefresh", QStringLiteral("刷新")), &QAction::triggered, this, [this] {
+    connect(addItem(m_pmGenRal, "mniGenRalRefresh", tr("刷新")), &QAction::triggered, this, [this] {
         if (m_main.isListShown(modeOfficerList()))
             GetGenRalToLst();
     });
-    connect(addItem(m_pmGenRal, "mniGenRalSelAll", QStringLiteral("全选")), &QAction::triggered, this, [this] {
+    connect(addItem(m_pmGenRal, "mniGenRalSelAll", tr("全选")), &QAction::triggered, this, [this] {
         if (m_main.isListShown(modeOfficerList()))
             modeAffinity()->selectAllRows();
     });
     m_pmGenRal->addSeparator();
-    connect(addItem(m_pmGenRal, "mniGenRalClear", QStringLiteral("清除当前武将所选亲近感信息")), &QAction::triggered,
-            this, [this] { clearAffinityEntries(); });
+    connect(addItem(m_pmGenRal, "mniGenRalClear", tr("清除当前武将所选亲近感信息")), &QAction::triggered, this,
+            [this] { clearAffinityEntries(); });
 
     SwapPanel* sp = m_main.swapPanel();
     m_pmRe = new QMenu(&m_main);
     m_pmRe->setObjectName(QStringLiteral("pmRe"));
-    connect(addItem(m_pmRe, "mniBatRep", QStringLiteral("批量对换")), &QAction::triggered, sp->btnBat,
-            &QPushButton::click);
-    connect(addItem(m_pmRe, "mniBatClear", QStringLiteral("清空列表")), &QAction::triggered, this,
-            [sp] { sp->lvRepBat->clear(); });
-    QAction* del = addItem(m_pmRe, "mniBatDel", QStringLiteral("删除所选"));
+    connect(addItem(m_pmRe, "mniBatRep", tr("批量对换")), &QAction::triggered, sp->btnBat, &QPushButton::click);
+    connect(addItem(m_pmRe, "mniBatClear", tr("清空列表")), &QAction::triggered, this, [sp] { sp->lvRepBat->clear(); });
+    QAction* del = addItem(m_pmRe, "mniBatDel", tr("删除所选"));
     del->setShortcut(QKeySequence::Delete);
     del->setShortcutContext(Qt::WidgetShortcut);
     sp->lvRepBat->addAction(del);
@@ -111,9 +109,8 @@ void OpsController::buildMenus()
 
     m_pmlvRe = new QMenu(&m_main);
     m_pmlvRe->setObjectName(QStringLiteral("pmlvRe"));
-    connect(addItem(m_pmlvRe, "mniRepSelAll", QStringLiteral("全选")), &QAction::triggered, m_lvRep,
-            &QAbstractItemView::selectAll);
-    QAction* copy = addItem(m_pmlvRe, "mniRepCopyC", QStringLiteral("复制所选内容到剪切板"));
+    connect(addItem(m_pmlvRe, "mniRepSelAll", tr("全选")), &QAction::triggered, m_lvRep, &QAbstractItemView::selectAll);
+    QAction* copy = addItem(m_pmlvRe, "mniRepCopyC", tr("复制所选内容到剪切板"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
     m_lvRep->addAction(copy);
@@ -122,14 +119,12 @@ void OpsController::buildMenus()
             return;
         QClipboard* cb = QApplication::clipboard();
         if (!cb) {
-            m_main.prompter().inform(&m_main, Prompter::Critical, msg::titleError(),
-                                     msg::copyFailed() + QStringLiteral("剪贴板不可用"));
+            m_main.prompter().inform(&m_main, Prompter::Critical, msg::titleError(), msg::copyFailedNoClipboard());
             return;
         }
         cb->setText(selectionCopyText(m_lvRep->model(), m_lvRep->selectedRowsInOrder()));
     });
-    connect(addItem(m_pmlvRe, "mniRepClear", QStringLiteral("清空列表")), &QAction::triggered, m_lvRep,
-            &RepListView::clearRows);
+    connect(addItem(m_pmlvRe, "mniRepClear", tr("清空列表")), &QAction::triggered, m_lvRep, &RepListView::clearRows);
 }
 
 void OpsController::wire()
@@ -231,9 +226,8 @@ void OpsController::clearAffinityEntries()
     AffinityPanel* p = modeAffinity();
     if (!m_main.scenario().isOpen() || m_curGenRal < 0 || p->currentEntryRow() < 0)
         return;
-    const QString question = QStringLiteral("是否清空当前武将【") +
-                             generalName(m_main.names()[nlGeneral], m_curGenRal) +
-                             QStringLiteral("】所选亲近感信息？\r\n要清除所有,全选后操作");
+    const QString question = tr("是否清空当前武将【%1】所选亲近感信息？\r\n要清除所有,全选后操作")
+                                 .arg(generalName(m_main.names()[nlGeneral], m_curGenRal));
     if (!m_main.prompter().askOkCancel(&m_main, Prompter::Question, msg::titleHint(), question))
         return;
     const std::vector<int> entries = p->selectedEntries();
@@ -250,7 +244,7 @@ void OpsController::Gen_ClearRal(TableListView* v)
     if (curRow < 0 || v->selectedCount() == 0)
         return;
     if (!m_main.prompter().askOkCancel(&m_main, Prompter::Question, msg::titleHint(),
-                                       QStringLiteral("是否清除所选武将亲近感？\r\n要清除所有,全选后操作")))
+                                       tr("是否清除所选武将亲近感？\r\n要清除所有,全选后操作")))
         return;
     EditSelection& sel = m_main.selection();
     v->GetLvSelLst(sel.SelIndexLst, sel.SelIDLst);
@@ -311,7 +305,7 @@ void OpsController::followChange(const DocChange& change)
     const QString what = change.history.size() == 1 ? change.history.first()
                                                     : tr("%1（%2条）").arg(change.text).arg(change.history.size());
     m_main.swapPanel()->appendHistory(
-        {(change.cause == DocChange::Cause::Undo ? tr("【撤销】") : tr("【重做】")) + what});
+        {(change.cause == DocChange::Cause::Undo ? tr("【撤销】%1") : tr("【重做】%1")).arg(what)});
 }
 
 void OpsController::btnGenRepClick()
@@ -337,7 +331,7 @@ void OpsController::btnGenRepClick()
         &r.history);
     m_repLog = r.log;
     showDetails(false);
-    pr.inform(&m_main, Prompter::Information, msg::titleHint(), QStringLiteral("对换完成！！！"));
+    pr.inform(&m_main, Prompter::Information, msg::titleHint(), tr("对换完成！！！"));
     sp->appendHistory(r.history);
 }
 
@@ -364,7 +358,7 @@ void OpsController::btnBatClick()
     if (!swapAllowed() || sp->lvRepBat->topLevelItemCount() == 0)
         return;
     Prompter& pr = m_main.prompter();
-    if (!pr.askOkCancel(&m_main, Prompter::Question, msg::titleHint(), QStringLiteral("是否要进行批量武将对换？")))
+    if (!pr.askOkCancel(&m_main, Prompter::Question, msg::titleHint(), tr("是否要进行批量武将对换？")))
         return;
     BusyScope busy(&m_main, tr("批量对换"));
     busy.step(tr("正在对换武将…"));
@@ -382,7 +376,7 @@ void OpsController::btnBatClick()
     if (!m_repLog.isEmpty())
         showDetails(true);
     busy.done();
-    pr.inform(&m_main, Prompter::Information, msg::titleHint(), QStringLiteral("对换完成！！！"));
+    pr.inform(&m_main, Prompter::Information, msg::titleHint(), tr("对换完成！！！"));
 }
 
 void OpsController::btnCityRepClick()
@@ -407,7 +401,7 @@ void OpsController::btnCityRepClick()
     m_main.doc().run(tr("城市对调"),
                      [&](Scenario& s, QStringList& officerNames) { r = runCityRep(s, officerNames, cityNames, a, b); });
     m_repLog = r.log;
-    pr.inform(&m_main, Prompter::Information, msg::titleHint(), QStringLiteral("对调完成！！！"));
+    pr.inform(&m_main, Prompter::Information, msg::titleHint(), tr("对调完成！！！"));
     if (!m_repLog.isEmpty())
         showDetails(true);
 }

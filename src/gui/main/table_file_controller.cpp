@@ -146,9 +146,8 @@ void TableFileController::exportTable(TableListView* v)
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + suffix;
     m_lastFolder = QFileInfo(path).absolutePath();
-    if (QFileInfo::exists(path) &&
-        !m_main.prompter().askOkCancel(&m_main, Prompter::Information, msg::titleInfo(),
-                                       QDir::toNativeSeparators(path) + tr("已存在\r\n要替换吗？")))
+    if (QFileInfo::exists(path) && !m_main.prompter().askOkCancel(&m_main, Prompter::Information, msg::titleInfo(),
+                                                                  msg::askReplace(QDir::toNativeSeparators(path))))
         return;
 
     TableExport out;

@@ -3,6 +3,7 @@
 #include "container/table_directory.h"
 #include "gui/base/doc_undo_stack.h"
 #include "gui/base/list_pane.h"
+#include "gui/base/messages.h"
 #include "gui/base/placement.h"
 #include "gui/base/prompter.h"
 #include "gui/base/side_tab_widget.h"
@@ -134,8 +135,7 @@ TfrmMain::~TfrmMain() = default;
 
 QString TfrmMain::baseTitle()
 {
-    return QStringLiteral("【Lorvane】剧本信息修改器 V%1 (%2)")
-        .arg(QString::fromUtf8(kVersion), QString::fromUtf8(kBuildTag));
+    return tr("【Lorvane】剧本信息修改器 V%1 (%2)").arg(QString::fromUtf8(kVersion), QString::fromUtf8(kBuildTag));
 }
 
 QString TfrmMain::gamePath() const
@@ -205,7 +205,7 @@ void TfrmMain::buildTabs()
 {
     m_rzPgcMain = new QTabWidget(this);
     m_rzPgcMain->setObjectName(QStringLiteral("rzPgcMain"));
-    m_rzPgcMain->setAccessibleName(QStringLiteral("表格"));
+    m_rzPgcMain->setAccessibleName(tr("表格"));
     m_rzPgcMain->setAccessibleDescription(QStringLiteral("rzPgcMain"));
     m_rzPgcMain->setDocumentMode(true);
     m_rzPgcMain->setUsesScrollButtons(true);
@@ -282,16 +282,16 @@ QWidget* TfrmMain::buildOfficerPage(const QString& listName, QTabWidget*& sidePa
     sidePanel = new QTabWidget(split);
     sidePanel->setObjectName(listName == QLatin1String("lvGeneral") ? QStringLiteral("rzpgcRe")
                                                                     : QStringLiteral("rzpgcI_Re"));
-    sidePanel->setAccessibleName(QStringLiteral("亲近感与武将对换"));
+    sidePanel->setAccessibleName(tr("亲近感与武将对换"));
     sidePanel->setAccessibleDescription(sidePanel->objectName());
     affinity = new AffinityPanel(affinityList, hideButton, sidePanel);
-    sidePanel->addTab(affinity, QStringLiteral("亲近感"));
+    sidePanel->addTab(affinity, tr("亲近感"));
     auto* swapPage = new QWidget(sidePanel);
     swapPage->setObjectName(listName == QLatin1String("lvGeneral") ? QStringLiteral("tsGenRep")
                                                                    : QStringLiteral("tsI_GenRep"));
     auto* swapLay = new QVBoxLayout(swapPage);
     swapLay->setContentsMargins(0, 0, 0, 0);
-    sidePanel->addTab(swapPage, QStringLiteral("武将对换"));
+    sidePanel->addTab(swapPage, tr("武将对换"));
     if (listName == QLatin1String("lvGeneral"))
         m_swapPageShared = swapPage;
     else
@@ -330,24 +330,20 @@ void TfrmMain::buildMenus()
         return a;
     };
     // Captions keep the "文件(F)" look of the game's tools; the letter opens the menu with Alt.
-    QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    QMenu* file = menuBar()->addMenu(tr("文件(&F)"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    connect(add(file, "mniShare", QStringLiteral("共享剧本")), &QAction::triggered, m_files,
-            &FileCommands::mniShareClick);
-    connect(add(file, "mniSelSec", QStringLiteral("选择剧本...")), &QAction::triggered, m_files,
-            &FileCommands::mniSelSecClick);
-    connect(add(file, "mniOpenSec", QStringLiteral("打开剧本文件")), &QAction::triggered, m_files,
-            &FileCommands::mniOpenSecClick);
+    connect(add(file, "mniShare", tr("共享剧本")), &QAction::triggered, m_files, &FileCommands::mniShareClick);
+    connect(add(file, "mniSelSec", tr("选择剧本...")), &QAction::triggered, m_files, &FileCommands::mniSelSecClick);
+    connect(add(file, "mniOpenSec", tr("打开剧本文件")), &QAction::triggered, m_files, &FileCommands::mniOpenSecClick);
     file->addSeparator();
-    QAction* save = add(file, "mniSave", QStringLiteral("保存"), false);
+    QAction* save = add(file, "mniSave", tr("保存"), false);
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(save, &QAction::triggered, m_files, &FileCommands::mniSaveClick);
-    connect(add(file, "mniExpSec", QStringLiteral("导出剧本数据")), &QAction::triggered, m_files,
-            &FileCommands::mniExpSecClick);
-    add(file, "mniImpSec", QStringLiteral("导入剧本数据"), false);
-    add(file, "mniImpE_Bushou", QStringLiteral("导入登陆武将"), false);
+    connect(add(file, "mniExpSec", tr("导出剧本数据")), &QAction::triggered, m_files, &FileCommands::mniExpSecClick);
+    add(file, "mniImpSec", tr("导入剧本数据"), false);
+    add(file, "mniImpE_Bushou", tr("导入登陆武将"), false);
     file->addSeparator();
-    connect(add(file, "mniExit", QStringLiteral("退出")), &QAction::triggered, this, &QWidget::close);
+    connect(add(file, "mniExit", tr("退出")), &QAction::triggered, this, &QWidget::close);
 
     QMenu* edit = menuBar()->addMenu(tr("编辑(&E)"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
@@ -360,35 +356,35 @@ void TfrmMain::buildMenus()
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     edit->addAction(redo);
 
-    QMenu* search = menuBar()->addMenu(QStringLiteral("搜索(&S)"));
+    QMenu* search = menuBar()->addMenu(tr("搜索(&S)"));
     search->setObjectName(QStringLiteral("mnuSearch"));
-    QAction* find = add(search, "mniSearch", QStringLiteral("查找武将信息"), false);
+    QAction* find = add(search, "mniSearch", tr("查找武将信息"), false);
     find->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     connect(find, &QAction::triggered, m_files, &FileCommands::mniSearchClick);
 
-    QMenu* options = menuBar()->addMenu(QStringLiteral("选项(&O)"));
+    QMenu* options = menuBar()->addMenu(tr("选项(&O)"));
     options->setObjectName(QStringLiteral("mnuOptions"));
-    connect(add(options, "mniSetPath", QStringLiteral("指定游戏路径")), &QAction::triggered, m_files,
+    connect(add(options, "mniSetPath", tr("指定游戏路径")), &QAction::triggered, m_files,
             &FileCommands::mniSetPathClick);
-    QAction* pcolor = add(options, "mniPColor", QStringLiteral("势力色绘制"));
+    QAction* pcolor = add(options, "mniPColor", tr("势力色绘制"));
     pcolor->setCheckable(true);
     pcolor->setChecked(m_ini.bAutoDraw);
     m_lists->setForceColour(m_ini.bAutoDraw);
     connect(pcolor, &QAction::toggled, this, [this](bool on) { m_lists->setForceColour(on); });
-    add(options, "mniMsgColor", QStringLiteral("MSG颜色代码查看"), false);
-    connect(add(options, "mniGenName", QStringLiteral("保存武将描述文本")), &QAction::triggered, m_files,
+    add(options, "mniMsgColor", tr("MSG颜色代码查看"), false);
+    connect(add(options, "mniGenName", tr("保存武将描述文本")), &QAction::triggered, m_files,
             &FileCommands::mniGenNameClick);
 
-    QMenu* view = menuBar()->addMenu(QStringLiteral("视图(&V)"));
+    QMenu* view = menuBar()->addMenu(tr("视图(&V)"));
     view->setObjectName(QStringLiteral("mnuView"));
-    QAction* statu = add(view, "mniStatu", QStringLiteral("状态栏"));
+    QAction* statu = add(view, "mniStatu", tr("状态栏"));
     statu->setCheckable(true);
     statu->setChecked(true);
     connect(statu, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
+    QMenu* help = menuBar()->addMenu(tr("帮助(&H)"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    add(help, "mniAbout", QStringLiteral("关于") + QString::fromUtf8(kProgramName), false);
+    add(help, "mniAbout", tr("关于%1").arg(QString::fromUtf8(kProgramName)), false);
 }
 
 void TfrmMain::buildStatusBar()
@@ -484,9 +480,9 @@ void TfrmMain::showOpenedScenario(const QString& sourcePanelText)
     m_rzpgcBase->setCurrentIndex(0);
     action(QStringLiteral("mniSearch"))->setEnabled(true);
     SetShow(mode);
-    setWindowTitle(baseTitle() + QStringLiteral("-【") + scenario().SecInfo.S_Name + QStringLiteral("】"));
+    setWindowTitle(tr("%1-【%2】").arg(baseTitle(), scenario().SecInfo.S_Name));
     setStatus(1, sourcePanelText);
-    setStatus(2, mode == stSharePK ? QStringLiteral("共享剧本") : QStringLiteral("独立剧本"));
+    setStatus(2, mode == stSharePK ? tr("共享剧本") : tr("独立剧本"));
     Q_EMIT scenarioShown();
 }
 
@@ -550,7 +546,7 @@ void TfrmMain::startUp()
         problems << templateError;
     QTimer::singleShot(0, this, [this, problems] {
         if (!problems.isEmpty())
-            m_prompter->inform(this, Prompter::Warning, QStringLiteral("提示信息"), problems.join(QLatin1Char('\n')));
+            m_prompter->inform(this, Prompter::Warning, msg::titleInfo(), problems.join(QLatin1Char('\n')));
         if (!m_options.openAtStart.isEmpty())
             m_files->openFile(m_options.openAtStart);
         else if (m_options.scenarioAtStart != -2)

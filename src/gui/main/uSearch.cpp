@@ -17,7 +17,7 @@ TfrmSearch::TfrmSearch(const QStringList& categories, const TSearchRule& rule, Q
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmSearch"));
-    setWindowTitle(QStringLiteral("查找"));
+    setWindowTitle(tr("查找"));
     cbb1 = new QComboBox(this);
     cbb1->setObjectName(QStringLiteral("cbb1"));
     cbb1->addItems(categories);
@@ -25,27 +25,27 @@ TfrmSearch::TfrmSearch(const QStringList& categories, const TSearchRule& rule, Q
     cbb1->setMinimumWidth(220);
     edtText = new QLineEdit(rule.Str, this);
     edtText->setObjectName(QStringLiteral("edtText"));
-    chk1 = new QCheckBox(QStringLiteral("模糊查找"), this);
+    chk1 = new QCheckBox(tr("模糊查找"), this);
     chk1->setObjectName(QStringLiteral("chk1"));
     chk1->setChecked(rule.FindType);
-    btnOK = new QPushButton(QStringLiteral("确定"), this);
+    btnOK = new QPushButton(tr("确定"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("取消"), this);
+    btnCancel = new QPushButton(tr("取消"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     for (QWidget* w : std::initializer_list<QWidget*>{cbb1, edtText, chk1, btnOK, btnCancel})
         w->setAccessibleDescription(w->objectName());
 
     auto* form = new QFormLayout;
-    auto* l1 = new QLabel(QStringLiteral("类别："), this);
+    auto* l1 = new QLabel(tr("类别："), this);
     l1->setBuddy(cbb1);
-    auto* l2 = new QLabel(QStringLiteral("查找内容："), this);
+    auto* l2 = new QLabel(tr("查找内容："), this);
     l2->setBuddy(edtText);
     form->addRow(l1, cbb1);
     form->addRow(l2, edtText);
     form->addRow(QString(), chk1);
-    cbb1->setAccessibleName(QStringLiteral("类别"));
-    edtText->setAccessibleName(QStringLiteral("查找内容"));
+    cbb1->setAccessibleName(tr("类别"));
+    edtText->setAccessibleName(tr("查找内容"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnOK);

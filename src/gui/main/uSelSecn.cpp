@@ -27,21 +27,21 @@ TfrmSelSecn::TfrmSelSecn(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmSelSecn"));
-    setWindowTitle(QStringLiteral("选择剧本"));
+    setWindowTitle(tr("选择剧本"));
     cbbSec = new QComboBox(this);
     cbbSec->setObjectName(QStringLiteral("cbbSec"));
-    cbbSec->setAccessibleName(QStringLiteral("剧本"));
+    cbbSec->setAccessibleName(tr("剧本"));
     cbbSec->setAccessibleDescription(QStringLiteral("cbbSec"));
     for (int id : selectableScenarioIds())
         cbbSec->addItem(secnName(id), id);
     cbbSec->setCurrentIndex(0);
     cbbSec->setMinimumWidth(220);
-    auto* label = new QLabel(QStringLiteral("剧本："), this);
+    auto* label = new QLabel(tr("剧本："), this);
     label->setBuddy(cbbSec);
-    btnOK = new QPushButton(QStringLiteral("确定"), this);
+    btnOK = new QPushButton(tr("确定"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("取消"), this);
+    btnCancel = new QPushButton(tr("取消"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     auto* row = new QHBoxLayout;
     row->addWidget(label);

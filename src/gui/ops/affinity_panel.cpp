@@ -28,25 +28,25 @@ AffinityPanel::AffinityPanel(const QString& listName, const QString& hideName, Q
     : QWidget(parent)
 {
     setObjectName(listName == QLatin1String("lvGenRal") ? QStringLiteral("tsGenRal") : QStringLiteral("tsI_GenRal"));
-    group = new QGroupBox(QStringLiteral("亲近感当前武将：【】"), this);
+    group = new QGroupBox(tr("亲近感当前武将：【】"), this);
     group->setObjectName(listName == QLatin1String("lvGenRal") ? QStringLiteral("gbGenRal")
                                                                : QStringLiteral("gbI_GenRal"));
     group->setAccessibleName(group->title());
     group->setAccessibleDescription(group->objectName());
-    btnHide = new QPushButton(QStringLiteral("隐藏"), group);
+    btnHide = new QPushButton(tr("隐藏"), group);
     btnHide->setObjectName(hideName);
-    btnHide->setAccessibleName(QStringLiteral("隐藏"));
+    btnHide->setAccessibleName(tr("隐藏"));
     btnHide->setAccessibleDescription(hideName);
-    btnHide->setToolTip(QStringLiteral("隐藏亲近感列表与对换操作"));
+    btnHide->setToolTip(tr("隐藏亲近感列表与对换操作"));
     list = new QTreeWidget(group);
     list->setObjectName(listName);
-    list->setAccessibleName(QStringLiteral("亲近感"));
+    list->setAccessibleName(tr("亲近感"));
     list->setAccessibleDescription(listName);
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->setAllColumnsShowFocus(true);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list->setHeaderLabels({QString(), QStringLiteral("武将"), QStringLiteral("亲近感")});
+    list->setHeaderLabels({QString(), tr("武将"), tr("亲近感")});
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     list->header()->setStretchLastSection(false);
     list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);

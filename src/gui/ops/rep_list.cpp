@@ -6,17 +6,20 @@
 #include <QHeaderView>
 
 #include <algorithm>
+#include <iterator>
 
 namespace trell {
 
 namespace {
 
-const QStringList& captions()
-{
-    static const QStringList c = {QStringLiteral("序"), QStringLiteral("操作类型"), QStringLiteral("说明"),
-                                  QStringLiteral("分类")};
-    return c;
-}
+// The column captions of the swap details, translated when shown.
+constexpr const char* kCaptions[] = {
+    QT_TRANSLATE_NOOP("trell::RepLogModel", "序"),
+    QT_TRANSLATE_NOOP("trell::RepLogModel", "操作类型"),
+    QT_TRANSLATE_NOOP("trell::RepLogModel", "说明"),
+    QT_TRANSLATE_NOOP("trell::RepLogModel", "分类"),
+};
+constexpr int kCaptionCount = int(std::size(kCaptions));
 
 } // namespace
 
@@ -27,7 +30,7 @@ int RepLogModel::rowCount(const QModelIndex& parent) const
 
 int RepLogModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(captions().size());
+    return parent.isValid() ? 0 : kCaptionCount;
 }
 
 QVariant RepLogModel::data(const QModelIndex& index, int role) const
@@ -48,8 +51,8 @@ QVariant RepLogModel::data(const QModelIndex& index, int role) const
 
 QVariant RepLogModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < captions().size())
-        return captions()[section];
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < kCaptionCount)
+        return tr(kCaptions[section]);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
@@ -79,7 +82,7 @@ RepListView::RepListView(std::shared_ptr<TSortLst> sortGroup, QWidget* parent)
     m_proxy->setSourceModel(m_model);
     setModel(m_proxy);
     setObjectName(QStringLiteral("lvRep"));
-    setAccessibleName(QStringLiteral("对换信息明细"));
+    setAccessibleName(tr("对换信息明细"));
     setAccessibleDescription(QStringLiteral("lvRep"));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -100,7 +103,7 @@ RepListView::RepListView(std::shared_ptr<TSortLst> sortGroup, QWidget* parent)
     setColumnWidth(1, fm.horizontalAdvance(QStringLiteral("关联禁止仕官君主调整")) + 16);
     setColumnWidth(
         2, fm.horizontalAdvance(QStringLiteral("武将【2164：某某某】的禁止仕官君主，原【2164】调整为【2164】")) + 16);
-    setColumnWidth(3, fm.horizontalAdvance(QStringLiteral("分类")) + 24);
+    setColumnWidth(3, fm.horizontalAdvance(m_model->headerData(3, Qt::Horizontal).toString()) + 24);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) {
         m_proxy->columnClicked(col);
         const QList<int> sel = selectedRowsInOrder();

@@ -52,31 +52,31 @@ SwapPanel::SwapPanel(QWidget* parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* body = new QWidget(scroll);
-    grpSwap = new QGroupBox(QStringLiteral("批量武将对换"), body);
+    grpSwap = new QGroupBox(tr("批量武将对换"), body);
     named(grpSwap, "grpSwap", grpSwap->title());
 
     edtInitS = new QLineEdit(grpSwap);
-    named(edtInitS, "edtInitS", QStringLiteral("源武将ID"));
+    named(edtInitS, "edtInitS", tr("源武将ID"));
     edtInitS->setValidator(new QIntValidator(0, 2164, edtInitS));
     edtInitS->setPlaceholderText(QStringLiteral("0-2164"));
     edtInitD = new QLineEdit(grpSwap);
-    named(edtInitD, "edtInitD", QStringLiteral("目标武将ID"));
+    named(edtInitD, "edtInitD", tr("目标武将ID"));
     edtInitD->setValidator(new QIntValidator(0, 2164, edtInitD));
     edtInitD->setPlaceholderText(QStringLiteral("0-2164"));
-    btnGenRep = new QPushButton(QStringLiteral("武将对换"), grpSwap);
-    named(btnGenRep, "btnGenRep", QStringLiteral("武将对换"));
-    btnGenRep->setToolTip(QStringLiteral("单独武将对换，不添加到批量处理列表"));
-    btnAdd = new QPushButton(QStringLiteral("添加到批量"), grpSwap);
-    named(btnAdd, "btnAdd", QStringLiteral("添加到批量"));
-    btnAdd->setToolTip(QStringLiteral("添加到批量处理列表中，添加完后批量对换"));
-    btnBat = new QPushButton(QStringLiteral("批对换"), grpSwap);
-    named(btnBat, "btnBat", QStringLiteral("批对换"));
-    btnBat->setToolTip(QStringLiteral("执行批量对换操作"));
+    btnGenRep = new QPushButton(tr("武将对换"), grpSwap);
+    named(btnGenRep, "btnGenRep", tr("武将对换"));
+    btnGenRep->setToolTip(tr("单独武将对换，不添加到批量处理列表"));
+    btnAdd = new QPushButton(tr("添加到批量"), grpSwap);
+    named(btnAdd, "btnAdd", tr("添加到批量"));
+    btnAdd->setToolTip(tr("添加到批量处理列表中，添加完后批量对换"));
+    btnBat = new QPushButton(tr("批对换"), grpSwap);
+    named(btnBat, "btnBat", tr("批对换"));
+    btnBat->setToolTip(tr("执行批量对换操作"));
 
     auto* ids = new QFormLayout;
-    auto* ls = new QLabel(QStringLiteral("源武将ID："), grpSwap);
+    auto* ls = new QLabel(tr("源武将ID："), grpSwap);
     ls->setBuddy(edtInitS);
-    auto* ld = new QLabel(QStringLiteral("目标武将ID："), grpSwap);
+    auto* ld = new QLabel(tr("目标武将ID："), grpSwap);
     ld->setBuddy(edtInitD);
     ids->addRow(ls, edtInitS);
     ids->addRow(ld, edtInitD);
@@ -86,13 +86,12 @@ SwapPanel::SwapPanel(QWidget* parent)
     btns->addWidget(btnBat);
 
     tabsBatch = new QTabWidget(grpSwap);
-    named(tabsBatch, "tabsBatch", QStringLiteral("批量对换与对换历史记录"));
+    named(tabsBatch, "tabsBatch", tr("批量对换与对换历史记录"));
     lvRepBat = new QTreeWidget(tabsBatch);
-    named(lvRepBat, "lvRepBat", QStringLiteral("批量对换"));
+    named(lvRepBat, "lvRepBat", tr("批量对换"));
     lvRepBat->setRootIsDecorated(false);
     lvRepBat->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lvRepBat->setHeaderLabels({QStringLiteral("序"), QStringLiteral("源"), QStringLiteral("武将"),
-                               QStringLiteral("目标"), QStringLiteral("武将")});
+    lvRepBat->setHeaderLabels({tr("序"), tr("源"), tr("武将"), tr("目标"), tr("武将")});
     lvRepBat->setContextMenuPolicy(Qt::CustomContextMenu);
     lvRepBat->setUniformRowHeights(true);
     lvRepBat->setAllColumnsShowFocus(true);
@@ -106,36 +105,36 @@ SwapPanel::SwapPanel(QWidget* parent)
             lvRepBat->setColumnWidth(col, w);
     }
     mmoReInfo = new QPlainTextEdit(tabsBatch);
-    named(mmoReInfo, "mmoReInfo", QStringLiteral("对换历史记录"));
+    named(mmoReInfo, "mmoReInfo", tr("对换历史记录"));
     mmoReInfo->setReadOnly(true);
     mmoReInfo->setTabChangesFocus(true);
     mmoReInfo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    tabsBatch->addTab(lvRepBat, QStringLiteral("批量对换"));
-    tabsBatch->addTab(mmoReInfo, QStringLiteral("对换历史记录"));
+    tabsBatch->addTab(lvRepBat, tr("批量对换"));
+    tabsBatch->addTab(mmoReInfo, tr("对换历史记录"));
 
     auto* swapLayout = new QVBoxLayout(grpSwap);
     swapLayout->addLayout(ids);
     swapLayout->addLayout(btns);
     swapLayout->addWidget(tabsBatch, 1);
 
-    grpCity = new QGroupBox(QStringLiteral("武将所属城市对调"), body);
+    grpCity = new QGroupBox(tr("武将所属城市对调"), body);
     named(grpCity, "grpCity", grpCity->title());
     cbbCityS = new QComboBox(grpCity);
-    named(cbbCityS, "cbbCityS", QStringLiteral("源城市"));
+    named(cbbCityS, "cbbCityS", tr("源城市"));
     cbbCityD = new QComboBox(grpCity);
-    named(cbbCityD, "cbbCityD", QStringLiteral("目标城市"));
-    btnCityRep = new QPushButton(QStringLiteral("所属对换"), grpCity);
-    named(btnCityRep, "btnCityRep", QStringLiteral("所属对换"));
+    named(cbbCityD, "cbbCityD", tr("目标城市"));
+    btnCityRep = new QPushButton(tr("所属对换"), grpCity);
+    named(btnCityRep, "btnCityRep", tr("所属对换"));
     auto* cityForm = new QFormLayout(grpCity);
-    auto* lcs = new QLabel(QStringLiteral("源城市："), grpCity);
+    auto* lcs = new QLabel(tr("源城市："), grpCity);
     lcs->setBuddy(cbbCityS);
-    auto* lcd = new QLabel(QStringLiteral("目标城市："), grpCity);
+    auto* lcd = new QLabel(tr("目标城市："), grpCity);
     lcd->setBuddy(cbbCityD);
     cityForm->addRow(lcs, cbbCityS);
     cityForm->addRow(lcd, cbbCityD);
     cityForm->addRow(QString(), btnCityRep);
 
-    grpNotes = new QGroupBox(QStringLiteral("武将对换与城市对调说明"), body);
+    grpNotes = new QGroupBox(tr("武将对换与城市对调说明"), body);
     named(grpNotes, "grpNotes", grpNotes->title());
     auto* notes = new QVBoxLayout(grpNotes);
     notes->setSpacing(2);

@@ -21,12 +21,25 @@ struct NexusControl {
     const char* accessible;
 };
 
-// The relation group, in the order of the fields of NexusField.
+// The relation group, in the order of the fields of NexusField; captions and accessible names are
+// translated where they are shown.
 constexpr NexusControl kRelations[] = {
-    {"cbbBloodline", "Bloodline", "血缘：", "血缘"}, {"cbbFather", "Father", "父亲：", "父亲"},
-    {"cbbMother", "Mother", "母亲：", "母亲"},       {"cbbWife1", "Wife1", "配偶：", "配偶1"},
-    {"cbbWife2", "Wife2", "配偶：", "配偶2"},        {"cbbWife3", "Wife3", "配偶：", "配偶3"},
-    {"cbbBrother", "Brother", "义兄：", "义兄"},     {"cbbEnemy", "Enemy", "仇敌：", "仇敌"},
+    {"cbbBloodline", "Bloodline", QT_TRANSLATE_NOOP("trell::TfrmGen_Nexus", "血缘："),
+     QT_TRANSLATE_NOOP("trell::TfrmGen_Nexus", "血缘")},
+    {"cbbFather", "Father", QT_TRANSLATE_NOOP("trell::TfrmGen_Nexus", "父亲："),
+     QT_TRANSLATE_NOOP("trell::TfrmGen_Nexus", "父亲")},
+    {"cbbMother", "Mother", QT_TRANSLATE_NOOP("trell::TfrmGen_Nexus", "母亲："),
+     QT_TRANSLATE_NOOP("trell::TfrmGen_Nexus", "母亲")},
+    {"cbbWife1", "Wife1", QT_TRANSLATE_NOOP("trell::TfrmGen_Nexus", "配偶："),
+     QT_TRANSLATE_NOOP("trell::TfrmGen_Nexus", "配偶1")},
+    {"cbbWife2", "Wife2", QT_TRANSLATE_NOOP("trell::TfrmGen_Nexus", "配偶："),
+     QT_TRANSLATE_NOOP("trell::TfrmGen_Nexus", "配偶2")},
+    {"cbbWife3", "Wife3", QT_TRANSLATE_NOOP("trell::TfrmGen_Nexus", "配偶："),
+     QT_TRANSLATE_NOOP("trell::TfrmGen_Nexus", "配偶3")},
+    {"cbbBrother", "Brother", QT_TRANSLATE_NOOP("trell::TfrmGen_Nexus", "义兄："),
+     QT_TRANSLATE_NOOP("trell::TfrmGen_Nexus", "义兄")},
+    {"cbbEnemy", "Enemy", QT_TRANSLATE_NOOP("trell::TfrmGen_Nexus", "仇敌："),
+     QT_TRANSLATE_NOOP("trell::TfrmGen_Nexus", "仇敌")},
 };
 
 } // namespace
@@ -36,7 +49,7 @@ TfrmGen_Nexus::TfrmGen_Nexus(EditorContext ctx, QWidget* parent)
 {
     setObjectName(QStringLiteral("TfrmGen_Nexus"));
 
-    auto* grpNexus = new QGroupBox(QStringLiteral("人物关系"), this);
+    auto* grpNexus = new QGroupBox(tr("人物关系"), this);
     grpNexus->setObjectName(QStringLiteral("grpNexus"));
     grpNexus->setAccessibleName(grpNexus->title());
     grpNexus->setAccessibleDescription(grpNexus->objectName());
@@ -44,14 +57,14 @@ TfrmGen_Nexus::TfrmGen_Nexus(EditorContext ctx, QWidget* parent)
     int f = 0;
     for (const NexusControl& c : kRelations) {
         QComboBox* combo = addCombo(QString::fromLatin1(c.name), c.field);
-        combo->setAccessibleName(QString::fromUtf8(c.accessible));
-        ngrid->addWidget(label(QString::fromUtf8(c.caption), combo), f, 0, Qt::AlignRight);
+        combo->setAccessibleName(tr(c.accessible));
+        ngrid->addWidget(label(tr(c.caption), combo), f, 0, Qt::AlignRight);
         ngrid->addWidget(combo, f, 1);
         combos[std::size_t(f++)] = combo;
     }
     ngrid->setColumnStretch(1, 1);
 
-    auto* grpBond = new QGroupBox(QStringLiteral("绊"), this);
+    auto* grpBond = new QGroupBox(tr("绊"), this);
     grpBond->setObjectName(QStringLiteral("grpBond"));
     grpBond->setAccessibleName(grpBond->title());
     grpBond->setAccessibleDescription(grpBond->objectName());
@@ -59,11 +72,11 @@ TfrmGen_Nexus::TfrmGen_Nexus(EditorContext ctx, QWidget* parent)
     for (int k = 1; k <= kBondSlots; ++k) {
         QComboBox* gb = addCombo(QStringLiteral("cbbGB%1").arg(k), ("Bond" + std::to_string(k)).c_str());
         QComboBox* b = addCombo(QStringLiteral("cbbB%1").arg(k), ("BondID" + std::to_string(k)).c_str());
-        gb->setAccessibleName(QStringLiteral("绊武将%1").arg(k));
-        b->setAccessibleName(QStringLiteral("绊名%1").arg(k));
-        bgrid->addWidget(label(QStringLiteral("武将"), gb), k - 1, 0, Qt::AlignRight);
+        gb->setAccessibleName(tr("绊武将%1").arg(k));
+        b->setAccessibleName(tr("绊名%1").arg(k));
+        bgrid->addWidget(label(tr("武将"), gb), k - 1, 0, Qt::AlignRight);
         bgrid->addWidget(gb, k - 1, 1);
-        bgrid->addWidget(label(QStringLiteral("绊名"), b), k - 1, 2, Qt::AlignRight);
+        bgrid->addWidget(label(tr("绊名"), b), k - 1, 2, Qt::AlignRight);
         bgrid->addWidget(b, k - 1, 3);
         combos[std::size_t(nxBond1 + k - 1)] = gb;
         combos[std::size_t(nxBondID1 + k - 1)] = b;
