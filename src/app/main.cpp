@@ -1,6 +1,8 @@
 // Start-up of the editor: the application object, the main window, and the command line.
 
+#include "gui/base/translations.h"
 #include "gui/main/uMain.h"
+#include "settings/sec_ini.h"
 #include "version.h"
 
 #include <QApplication>
@@ -42,6 +44,9 @@ int main(int argc, char* argv[])
     parser.process(app);
 
     trell::MainOptions options;
+    // The language chosen under 选项 → 语言 applies from the start, before any window exists.
+    options.paths = trell::AppPaths::detect();
+    trell::installTranslations(app, trell::readLanguage(trell::GetIniName(options.paths)));
     options.demoFolder = parser.value(QStringLiteral("demo-folder"));
     if (parser.isSet(QStringLiteral("scenario")))
         options.scenarioAtStart = parser.value(QStringLiteral("scenario")).toInt();

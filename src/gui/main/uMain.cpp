@@ -11,12 +11,13 @@
 #include "gui/main/check_controller.h"
 #include "gui/main/file_commands.h"
 #include "gui/main/filter_controller.h"
+#include "gui/main/language_controller.h"
 #include "gui/main/list_actions.h"
 #include "gui/main/main_lists.h"
 #include "gui/main/ops_controller.h"
 #include "gui/main/secn_import_commands.h"
-#include "gui/main/tools_commands.h"
 #include "gui/main/table_file_controller.h"
+#include "gui/main/tools_commands.h"
 #include "gui/ops/affinity_panel.h"
 #include "gui/ops/swap_panel.h"
 #include "text/list_desc.h"
@@ -107,6 +108,7 @@ TfrmMain::TfrmMain(MainOptions options, QWidget* parent)
     new FilterController(*this);
     new TableFileController(*this);
     new CheckController(*this);
+    new LanguageController(*this);
     connect(m_actions, &ListActions::editRequested, this, [this](TableListView* v) { openEditor(v); });
     connect(m_doc, &ScenarioDoc::changed, this, &TfrmMain::followChange);
     // The modified mark is the history's distance from the saved state.
@@ -210,14 +212,14 @@ void TfrmMain::buildTabs()
             continue;
         QWidget* inner = new QWidget(m_rzpgcBase);
         inner->setObjectName(d.tabObjectName);
-        inner->setAccessibleName(d.tab);
+        inner->setAccessibleName(shownTab(d.tab));
         inner->setAccessibleDescription(inner->objectName());
         auto* lay = new QVBoxLayout(inner);
         lay->setContentsMargins(0, 0, 0, 0);
         TableListView* v = m_lists->createView(d.name, inner);
         m_actions->attach(v);
         lay->addWidget(m_lists->pane(v));
-        m_rzpgcBase->addTab(inner, d.tab);
+        m_rzpgcBase->addTab(inner, shownTab(d.tab));
     }
     m_btnMsgColor = new QPushButton(tr("MSG颜色"), basePage);
     m_btnMsgColor->setObjectName(QStringLiteral("btnMsgColor"));
@@ -249,7 +251,7 @@ void TfrmMain::buildTabs()
             m_actions->attach(v);
             lay->addWidget(m_lists->pane(v));
         }
-        addOuterTab(page, d.tabObjectName, d.tab);
+        addOuterTab(page, d.tabObjectName, shownTab(d.tab));
     }
 
     m_repPage = new QWidget(m_rzPgcMain);
@@ -318,24 +320,20 @@ void TfrmMain::buildMenus()
         return a;
     };
     // Captions keep the "文件(F)" look of the game's tools; the letter opens the menu with Alt.
-    QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    QMenu* file = menuBar()->addMenu(tr("文件(&F)"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    connect(add(file, "mniShare", QStringLiteral("共享剧本")), &QAction::triggered, m_files,
-            &FileCommands::mniShareClick);
-    connect(add(file, "mniSelSec", QStringLiteral("选择剧本...")), &QAction::triggered, m_files,
-            &FileCommands::mniSelSecClick);
-    connect(add(file, "mniOpenSec", QStringLiteral("打开剧本文件")), &QAction::triggered, m_files,
-            &FileCommands::mniOpenSecClick);
+    connect(add(file, "mniShare", tr("共享剧本")), &QAction::triggered, m_files, &FileCommands::mniShareClick);
+    connect(add(file, "mniSelSec", tr("选择剧本...")), &QAction::triggered, m_files, &FileCommands::mniSelSecClick);
+    connect(add(file, "mniOpenSec", tr("打开剧本文件")), &QAction::triggered, m_files, &FileCommands::mniOpenSecClick);
     file->addSeparator();
-    QAction* save = add(file, "mniSave", QStringLiteral("保存"), false);
+    QAction* save = add(file, "mniSave", tr("保存"), false);
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(save, &QAction::triggered, m_files, &FileCommands::mniSaveClick);
-    connect(add(file, "mniExpSec", QStringLiteral("导出剧本数据")), &QAction::triggered, m_files,
-            &FileCommands::mniExpSecClick);
-    add(file, "mniImpSec", QStringLiteral("导入剧本数据"), false);
-    add(file, "mniImpE_Bushou", QStringLiteral("导入登陆武将"), false);
+    connect(add(file, "mniExpSec", tr("导出剧本数据")), &QAction::triggered, m_files, &FileCommands::mniExpSecClick);
+    add(file, "mniImpSec", tr("导入剧本数据"), false);
+    add(file, "mniImpE_Bushou", tr("导入登陆武将"), false);
     file->addSeparator();
-    connect(add(file, "mniExit", QStringLiteral("退出")), &QAction::triggered, this, &QWidget::close);
+    connect(add(file, "mniExit", tr("退出")), &QAction::triggered, this, &QWidget::close);
 
     QMenu* edit = menuBar()->addMenu(tr("编辑(&E)"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
@@ -348,35 +346,35 @@ void TfrmMain::buildMenus()
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     edit->addAction(redo);
 
-    QMenu* search = menuBar()->addMenu(QStringLiteral("搜索(&S)"));
+    QMenu* search = menuBar()->addMenu(tr("搜索(&S)"));
     search->setObjectName(QStringLiteral("mnuSearch"));
-    QAction* find = add(search, "mniSearch", QStringLiteral("查找武将信息"), false);
+    QAction* find = add(search, "mniSearch", tr("查找武将信息"), false);
     find->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     connect(find, &QAction::triggered, m_files, &FileCommands::mniSearchClick);
 
-    QMenu* options = menuBar()->addMenu(QStringLiteral("选项(&O)"));
+    QMenu* options = menuBar()->addMenu(tr("选项(&O)"));
     options->setObjectName(QStringLiteral("mnuOptions"));
-    connect(add(options, "mniSetPath", QStringLiteral("指定游戏路径")), &QAction::triggered, m_files,
+    connect(add(options, "mniSetPath", tr("指定游戏路径")), &QAction::triggered, m_files,
             &FileCommands::mniSetPathClick);
-    QAction* pcolor = add(options, "mniPColor", QStringLiteral("势力色绘制"));
+    QAction* pcolor = add(options, "mniPColor", tr("势力色绘制"));
     pcolor->setCheckable(true);
     pcolor->setChecked(m_ini.bAutoDraw);
     m_lists->setForceColour(m_ini.bAutoDraw);
     connect(pcolor, &QAction::toggled, this, [this](bool on) { m_lists->setForceColour(on); });
-    add(options, "mniMsgColor", QStringLiteral("MSG颜色代码查看"), false);
-    connect(add(options, "mniGenName", QStringLiteral("保存武将描述文本")), &QAction::triggered, m_files,
+    add(options, "mniMsgColor", tr("MSG颜色代码查看"), false);
+    connect(add(options, "mniGenName", tr("保存武将描述文本")), &QAction::triggered, m_files,
             &FileCommands::mniGenNameClick);
 
-    QMenu* view = menuBar()->addMenu(QStringLiteral("视图(&V)"));
+    QMenu* view = menuBar()->addMenu(tr("视图(&V)"));
     view->setObjectName(QStringLiteral("mnuView"));
-    QAction* statu = add(view, "mniStatu", QStringLiteral("状态栏"));
+    QAction* statu = add(view, "mniStatu", tr("状态栏"));
     statu->setCheckable(true);
     statu->setChecked(true);
     connect(statu, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
+    QMenu* help = menuBar()->addMenu(tr("帮助(&H)"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    add(help, "mniAbout", QStringLiteral("关于") + QString::fromUtf8(kProgramName), false);
+    add(help, "mniAbout", tr("关于%1").arg(QString::fromUtf8(kProgramName)), false);
 }
 
 void TfrmMain::buildStatusBar()
@@ -407,10 +405,11 @@ bool TfrmMain::isListShown(const QString& name) const
 
 bool TfrmMain::showList(const QString& nameOrCaption)
 {
-    // A list's name, its tab's caption or the tab's object name.
+    // A list's name, its tab's caption (as shown, or in Chinese) or the tab's object name.
     auto names = [&nameOrCaption](const QWidget* page, const QString& caption) {
         const ListDesc* d = listOfPage(page);
-        return nameOrCaption == caption || nameOrCaption == page->objectName() || (d && d->name == nameOrCaption);
+        return nameOrCaption == caption || nameOrCaption == page->objectName() ||
+               (d && (d->name == nameOrCaption || d->tab == nameOrCaption));
     };
     for (int i = 0; i < m_rzpgcBase->count(); ++i) {
         if (names(m_rzpgcBase->widget(i), m_rzpgcBase->tabText(i)) && m_rzpgcBase->isTabVisible(i)) {
