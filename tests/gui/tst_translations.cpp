@@ -157,6 +157,14 @@ private Q_SLOTS:
             edit->clear();
         }
 
+        // A caption with a blank, in double quotes.
+        QLineEdit* edit = w.lists().pane(QStringLiteral("lvCity"))->filterEdit();
+        edit->setText(QStringLiteral("\"Max durability\">=0"));
+        QCOMPARE(cities->rowCountShown(), kCityCount);
+        edit->setText(QStringLiteral("\"Max durability\">70000"));
+        QCOMPARE(cities->rowCountShown(), 0);
+        edit->clear();
+
         // The choices of a coded field, and the none item of the officer choices.
         const FieldDesc* local = findField(RecordType::City, "Local");
         const FieldDesc* governor = findField(RecordType::City, "PrefectGen");
