@@ -126,7 +126,7 @@ bool FileCommands::openScenarioId(int id)
         return false;
     if (!archiveCheck(id == -1))
         return false;
-    return openArchiveOrDlc(id, id == -1 ? QStringLiteral("共享剧本") : secnName(id));
+    return openArchiveOrDlc(id, secnName(id));
 }
 
 void FileCommands::mniSelSecClick()
