@@ -1,6 +1,8 @@
 // Start-up of the editor: the application object, the main window, and the command line.
 
+#include "gui/base/translations.h"
 #include "gui/main/uMain.h"
+#include "settings/sec_ini.h"
 #include "version.h"
 
 #include <QApplication>
@@ -37,11 +39,27 @@ int main(int argc, char* argv[])
     parser.addOption({QStringLiteral("edit"),
                       QStringLiteral("Open the editor of the list given with --tab on record <id>."),
                       QStringLiteral("id")});
+    parser.addOption({QStringLiteral("language"),
+                      QStringLiteral("Interface language for this run: zh_CN (Chinese) or en (English); the "
+                                     "setting of 选项 → 语言 is left as it is."),
+                      QStringLiteral("code")});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Scenario file (.s13) to open."),
                                  QStringLiteral("[file]"));
     parser.process(app);
 
     trell::MainOptions options;
+    // The language chosen under 选项 → 语言 (or given for this run) applies from the start, before
+    // any window exists.
+    options.paths = trell::AppPaths::detect();
+    QString language = trell::readLanguage(trell::GetIniName(options.paths));
+    if (parser.isSet(QStringLiteral("language"))) {
+        language = parser.value(QStringLiteral("language"));
+        if (language != QLatin1String(trell::kLanguageChinese) && language != QLatin1String(trell::kLanguageEnglish)) {
+            QTextStream(stderr) << "trellmoor: unknown language '" << language << "' (zh_CN or en)\n";
+            return 2;
+        }
+    }
+    trell::installTranslations(app, language);
     options.demoFolder = parser.value(QStringLiteral("demo-folder"));
     if (parser.isSet(QStringLiteral("scenario")))
         options.scenarioAtStart = parser.value(QStringLiteral("scenario")).toInt();

@@ -19,17 +19,32 @@
 
 namespace trell {
 
-const char* const SecnBaseNames[11] = {"黄巾之乱", "反董卓联合", "群雄割据",   "官渡之战", "三顾茅芦", "平定益州",
-                                       "英雄集结", "小霸王奋起", "华容道之变", "潼关之战", "出师表"};
-const char* const SecnDLCNames[9] = {"DLC英雄十三杰", "DLC吕布讨伐战", "DLC赤壁之战", "DLC武圣包围战", "DLC魔王复返",
-                                     "DLC汉室三分战", "DLC四夷六国",   "DLC五路侵攻", "DLC姜维北伐"};
+// The names are shown in the interface's language (secnName translates them).
+const char* const SecnBaseNames[11] = {
+    QT_TRANSLATE_NOOP("ScenarioName", "黄巾之乱"),   QT_TRANSLATE_NOOP("ScenarioName", "反董卓联合"),
+    QT_TRANSLATE_NOOP("ScenarioName", "群雄割据"),   QT_TRANSLATE_NOOP("ScenarioName", "官渡之战"),
+    QT_TRANSLATE_NOOP("ScenarioName", "三顾茅芦"),   QT_TRANSLATE_NOOP("ScenarioName", "平定益州"),
+    QT_TRANSLATE_NOOP("ScenarioName", "英雄集结"),   QT_TRANSLATE_NOOP("ScenarioName", "小霸王奋起"),
+    QT_TRANSLATE_NOOP("ScenarioName", "华容道之变"), QT_TRANSLATE_NOOP("ScenarioName", "潼关之战"),
+    QT_TRANSLATE_NOOP("ScenarioName", "出师表")};
+const char* const SecnDLCNames[9] = {
+    QT_TRANSLATE_NOOP("ScenarioName", "DLC英雄十三杰"), QT_TRANSLATE_NOOP("ScenarioName", "DLC吕布讨伐战"),
+    QT_TRANSLATE_NOOP("ScenarioName", "DLC赤壁之战"),   QT_TRANSLATE_NOOP("ScenarioName", "DLC武圣包围战"),
+    QT_TRANSLATE_NOOP("ScenarioName", "DLC魔王复返"),   QT_TRANSLATE_NOOP("ScenarioName", "DLC汉室三分战"),
+    QT_TRANSLATE_NOOP("ScenarioName", "DLC四夷六国"),   QT_TRANSLATE_NOOP("ScenarioName", "DLC五路侵攻"),
+    QT_TRANSLATE_NOOP("ScenarioName", "DLC姜维北伐")};
 const char* const SecnDLCFiles[9] = {"D00161.bin", "D00162.bin", "D00163.bin", "D00164.bin", "D00165.bin",
                                      "D00166.bin", "D01805.bin", "D01806.bin", "D01807.bin"};
 
 namespace {
 
-const char* const kShareName = "共享剧本";
-const char* const kSecName = "独立剧本";
+const char* const kShareName = QT_TRANSLATE_NOOP("ScenarioName", "共享剧本");
+const char* const kSecName = QT_TRANSLATE_NOOP("ScenarioName", "独立剧本");
+
+QString shownName(const char* name)
+{
+    return QCoreApplication::translate("ScenarioName", name);
+}
 
 // Where a DLC id sits in SecnDLCNames / SecnDLCFiles, or −1.
 int dlcIndex(int id)
@@ -402,11 +417,11 @@ std::int64_t SecnEntryPos(int id)
 QString secnName(int id)
 {
     if (id == -1)
-        return QString::fromUtf8(kShareName);
+        return shownName(kShareName);
     if (id >= 0 && id <= 10)
-        return QString::fromUtf8(SecnBaseNames[id]);
+        return shownName(SecnBaseNames[id]);
     const int d = dlcIndex(id);
-    return d < 0 ? QString() : QString::fromUtf8(SecnDLCNames[d]);
+    return d < 0 ? QString() : shownName(SecnDLCNames[d]);
 }
 
 bool isArchiveId(int id)
@@ -513,8 +528,8 @@ SecnOutcome openSecFile(Scenario& s, const QString& path)
     if (!r.ok())
         return r;
     TKT_SecInfo info;
-    SetSecInfo(info, path, 0, QString::fromUtf8(mode == stSharePK ? kShareName : kSecName), 0,
-               std::uint32_t(blob.size()), ftSec);
+    SetSecInfo(info, path, 0, shownName(mode == stSharePK ? kShareName : kSecName), 0, std::uint32_t(blob.size()),
+               ftSec);
     commitOpen(s, std::move(blob), mode, info);
     // An independent scenario is named after the id it carries in its global info record.
     if (mode == stSecPK)

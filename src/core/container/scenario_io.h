@@ -65,7 +65,7 @@ std::int64_t SecnEntryPos(int id); // 0 to 10 → 30144 + 32·id; −1 → 30112
 extern const char* const SecnBaseNames[11];
 extern const char* const SecnDLCNames[9];
 extern const char* const SecnDLCFiles[9];
-QString secnName(int id);    // name of a scenario id, empty for unknown ids
+QString secnName(int id);    // name of a scenario id in the interface's language, empty for unknown ids
 bool isArchiveId(int id);    // −1 and 0 to 10
 bool isDlcId(int id);        // 30 to 35, 100 to 102
 QString secnDlcFile(int id); // "D00161.bin" …, empty for other ids

@@ -2,6 +2,7 @@
 
 #include "ops/ops_common.h"
 
+#include <QCoreApplication>
 #include <QStringBuilder>
 
 namespace trell {
@@ -92,18 +93,21 @@ QString cityRepCheckMessage(CityRepCheck c)
 {
     switch (c) {
     case CityRepCheck::Ok: return {};
-    case CityRepCheck::NoneCity: return QStringLiteral("所属于城市不能为空，或指定为无！！！");
-    case CityRepCheck::SameCity: return QStringLiteral("同一个所属城市不能进行对调操作！！！");
+    case CityRepCheck::NoneCity: return QCoreApplication::translate("CityRep", "所属于城市不能为空，或指定为无！！！");
+    case CityRepCheck::SameCity: return QCoreApplication::translate("CityRep", "同一个所属城市不能进行对调操作！！！");
     }
     return {};
 }
 
 QString cityRepQuestion(const QStringList& cityNames, int cityA, int cityB)
 {
-    return QStringLiteral("是否要对源城市【") % QString::number(cityA) % QStringLiteral("：") %
-           lstName(cityNames, cityA) % QStringLiteral("】与目标城市【") % QString::number(cityB) %
-           QStringLiteral("：") % lstName(cityNames, cityB) %
-           QStringLiteral("】2个城市的所有武将进行城市对调？\r城市信息会同步更新");
+    return QCoreApplication::translate("CityRep",
+                                       "是否要对源城市【%1：%2】与目标城市【%3：%4】2个城市的所有武将进行城市"
+                                       "对调？\r城市信息会同步更新")
+        .arg(cityA)
+        .arg(lstName(cityNames, cityA))
+        .arg(cityB)
+        .arg(lstName(cityNames, cityB));
 }
 
 bool CityRep(Scenario& s, const QStringList& generalNames, const QStringList& cityNames, int cityA, int cityB,

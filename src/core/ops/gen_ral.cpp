@@ -3,6 +3,7 @@
 #include "ops/gen_rep.h"
 #include "ops/ops_common.h"
 
+#include <QCoreApplication>
 #include <QStringBuilder>
 
 namespace trell {
@@ -83,7 +84,8 @@ GenRalPanel GetGenRalToLst(const Scenario& s, const QStringList& generalNames, i
     GenRalPanel panel;
     withGeneral(s, curGenRal, [&](const auto& g) {
         panel.valid = true;
-        panel.caption = QStringLiteral("亲近感当前武将：【") % lstName(generalNames, curGenRal) % QStringLiteral("】");
+        panel.caption =
+            QCoreApplication::translate("GenRal", "亲近感当前武将：【%1】").arg(lstName(generalNames, curGenRal));
         panel.rows.reserve(kGenRalCount);
         for (int k = 0; k < kGenRalCount; ++k) {
             const TS13GenRal e = g.GenRArr[k];

@@ -3,6 +3,7 @@
 #include "model/fields.h"
 #include "ops/ops_common.h"
 
+#include <QCoreApplication>
 #include <QStringBuilder>
 
 #include <algorithm>
@@ -439,25 +440,29 @@ QString repCheckMessage(RepCheck c)
 {
     switch (c) {
     case RepCheck::Ok: return {};
-    case RepCheck::SameGeneral: return QStringLiteral("同一个武将不能进行对换操作！！！");
-    case RepCheck::BadId: return QStringLiteral("武将ID必须在0-2164之间！！！");
+    case RepCheck::SameGeneral: return QCoreApplication::translate("GenRep", "同一个武将不能进行对换操作！！！");
+    case RepCheck::BadId: return QCoreApplication::translate("GenRep", "武将ID必须在0-2164之间！！！");
     }
     return {};
 }
 
 QString repQuestion(const QStringList& generalNames, int source, int target)
 {
-    return QStringLiteral("是否要对源武将ID【") % QString::number(source) % QStringLiteral("：") %
-           generalName(generalNames, source) % QStringLiteral("】与目标武将ID【") % QString::number(target) %
-           QStringLiteral("：") % generalName(generalNames, target) %
-           QStringLiteral("】进行对换？\r会同时对各种关联的信息进行同步更新");
+    return QCoreApplication::translate("GenRep", "是否要对源武将ID【%1：%2】与目标武将ID【%3：%4】进行对换？\r"
+                                                 "会同时对各种关联的信息进行同步更新")
+        .arg(source)
+        .arg(generalName(generalNames, source))
+        .arg(target)
+        .arg(generalName(generalNames, target));
 }
 
 QString repHistoryLine(int source, const QString& sourceName, int target, const QString& targetName)
 {
-    return QStringLiteral("武将对换：源武将【") % QString::number(source) % QStringLiteral("：") % sourceName %
-           QStringLiteral("】与目标武将【") % QString::number(target) % QStringLiteral("：") % targetName %
-           QStringLiteral("】");
+    return QCoreApplication::translate("GenRep", "武将对换：源武将【%1：%2】与目标武将【%3：%4】")
+        .arg(source)
+        .arg(sourceName)
+        .arg(target)
+        .arg(targetName);
 }
 
 RepRunResult runRep(Scenario& s, QStringList& generalNames, int source, int target)
@@ -499,18 +504,19 @@ QString repBatchAddMessage(RepBatchCheck c)
 {
     switch (c) {
     case RepBatchCheck::Ok: return {};
-    case RepBatchCheck::BadId: return QStringLiteral("添加无效，武将ID必须在0-2164之间！！！");
-    case RepBatchCheck::SameGeneral: return QStringLiteral("添加无效，同一个武将不能添加到列表中！！！");
+    case RepBatchCheck::BadId: return QCoreApplication::translate("GenRep", "添加无效，武将ID必须在0-2164之间！！！");
+    case RepBatchCheck::SameGeneral:
+        return QCoreApplication::translate("GenRep", "添加无效，同一个武将不能添加到列表中！！！");
     case RepBatchCheck::Duplicate:
-        return QStringLiteral("添加无效，当前批量对换列表中，已存在相同的【源武将】-【目标武将】！");
+        return QCoreApplication::translate("GenRep",
+                                           "添加无效，当前批量对换列表中，已存在相同的【源武将】-【目标武将】！");
     }
     return {};
 }
 
 QString repBatchErrorLine(const RepBatchRow& row)
 {
-    return QStringLiteral("武将对换出错：武将ID【") % row.source % QStringLiteral("】与【") % row.target %
-           QStringLiteral("】");
+    return QCoreApplication::translate("GenRep", "武将对换出错：武将ID【%1】与【%2】").arg(row.source, row.target);
 }
 
 RepRunResult runRepBatch(Scenario& s, QStringList& generalNames, const std::vector<RepBatchRow>& rows)
@@ -544,24 +550,29 @@ RepRunResult runRepBatch(Scenario& s, QStringList& generalNames, const std::vect
     return r;
 }
 
-const std::vector<RepExplanationLine>& repExplanation()
+std::vector<RepExplanationLine> repExplanation()
 {
-    static const std::vector<RepExplanationLine> lines = {
-        {QStringLiteral("武将对换:\r\n    会把2个武将之间的信息完整调换，\r\n并同时更新关联的 各项信息："), true},
-        {QStringLiteral("武将信息：血缘、父亲、母亲、 配偶、\r\n  义兄弟、仇敌、亲近感武将"), false},
-        {QStringLiteral("势力信息：势力君主、三大重臣"), false},
-        {QStringLiteral("军团信息：军团都督、三大重臣"), false},
-        {QStringLiteral("城市信息：城市太守、三大重臣"), false},
-        {QStringLiteral("宝物信息：持有武将、原持有武将"), false},
-        {QStringLiteral("全局信息：汉帝、推荐武将"), false},
-        {QStringLiteral("威名信息：固有武将"), false},
-        {QStringLiteral("注：武将对换后，会临时变更武将名称列\r\n表的信息，要保存变更，点菜单“选项”\r\n-"
-                        "“保存武将描述文本”即可"),
+    auto shown = [](const char* text) { return QCoreApplication::translate("GenRep", text); };
+    return {
+        {shown(QT_TRANSLATE_NOOP("GenRep",
+                                 "武将对换:\r\n    会把2个武将之间的信息完整调换，\r\n并同时更新关联的 各项信息：")),
+         true},
+        {shown(QT_TRANSLATE_NOOP("GenRep", "武将信息：血缘、父亲、母亲、 配偶、\r\n  义兄弟、仇敌、亲近感武将")),
          false},
-        {QStringLiteral("城市对调：\r\n  会把2个城市全部武将进行对调，并同\r\n时更新2个城市的太守、军团、三大重臣"),
+        {shown(QT_TRANSLATE_NOOP("GenRep", "势力信息：势力君主、三大重臣")), false},
+        {shown(QT_TRANSLATE_NOOP("GenRep", "军团信息：军团都督、三大重臣")), false},
+        {shown(QT_TRANSLATE_NOOP("GenRep", "城市信息：城市太守、三大重臣")), false},
+        {shown(QT_TRANSLATE_NOOP("GenRep", "宝物信息：持有武将、原持有武将")), false},
+        {shown(QT_TRANSLATE_NOOP("GenRep", "全局信息：汉帝、推荐武将")), false},
+        {shown(QT_TRANSLATE_NOOP("GenRep", "威名信息：固有武将")), false},
+        {shown(QT_TRANSLATE_NOOP("GenRep",
+                                 "注：武将对换后，会临时变更武将名称列\r\n表的信息，要保存变更，点菜单“选项”\r\n-"
+                                 "“保存武将描述文本”即可")),
+         false},
+        {shown(QT_TRANSLATE_NOOP(
+             "GenRep", "城市对调：\r\n  会把2个城市全部武将进行对调，并同\r\n时更新2个城市的太守、军团、三大重臣")),
          true},
     };
-    return lines;
 }
 
 } // namespace trell

@@ -94,6 +94,6 @@ struct RepExplanationLine {
     QString text;
     bool highlighted = false;
 };
-const std::vector<RepExplanationLine>& repExplanation();
+std::vector<RepExplanationLine> repExplanation();
 
 } // namespace trell

@@ -2,6 +2,8 @@
 
 #include "ops/gen_rep.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstring>
 
@@ -77,16 +79,19 @@ InitQuestion initQuestion(const QString& listName)
 {
     switch (tagOf(listName)) {
     case kTagTactic:
-        return {QStringLiteral("是否要把所选行重置为默认模板值（非空值）？？？"), QStringLiteral("战法信息初始化询问")};
+        return {QCoreApplication::translate("InitRecords", "是否要把所选行重置为默认模板值（非空值）？？？"),
+                QCoreApplication::translate("InitRecords", "战法信息初始化询问")};
     case kTagCorps:
-        return {
-            QStringLiteral("是否要把所选行重置为默认值（空值），且武将信息，城市信息关联的军团ID也会重置为空值？？？"),
-            QStringLiteral("军团信息初始化询问")};
+        return {QCoreApplication::translate(
+                    "InitRecords",
+                    "是否要把所选行重置为默认值（空值），且武将信息，城市信息关联的军团ID也会重置为空值？？？"),
+                QCoreApplication::translate("InitRecords", "军团信息初始化询问")};
     case kTagPower:
-        return {QStringLiteral(
+        return {QCoreApplication::translate(
+                    "InitRecords",
                     "是否要把所选行重置为默认值（空值），且军团信息，武将信息，城市信息，名品信息关联的势力ID与军"
                     "团ID也会重置为空值？？？"),
-                QStringLiteral("势力信息初始化询问")};
+                QCoreApplication::translate("InitRecords", "势力信息初始化询问")};
     default: return {};
     }
 }

@@ -2,6 +2,7 @@
 
 #include "util/text_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,23 +14,25 @@ namespace trell {
 
 namespace {
 
+// The default names' prefixes are shown in the interface's language (a program without
+// translations, such as the command line, keeps them Chinese).
 constexpr NameListSpec kSpecs[kNameListCount] = {
-    {"兵种.txt", kArmCount, "兵种"},
-    {"部落效果.txt", kTribeTypeCount, "部落类型"},
-    {"部落类型.txt", kTribeTypeCount, "部落类型说明"},
-    {"部落名.txt", kTribeCount, "部落"},
-    {"名品.txt", kItemsCount, "名品"},
-    {"城市.txt", kCityCount, "城市"},
-    {"战法.txt", kTacticCount, "战法"},
+    {"兵种.txt", kArmCount, QT_TRANSLATE_NOOP("NameList", "兵种")},
+    {"部落效果.txt", kTribeTypeCount, QT_TRANSLATE_NOOP("NameList", "部落类型")},
+    {"部落类型.txt", kTribeTypeCount, QT_TRANSLATE_NOOP("NameList", "部落类型说明")},
+    {"部落名.txt", kTribeCount, QT_TRANSLATE_NOOP("NameList", "部落")},
+    {"名品.txt", kItemsCount, QT_TRANSLATE_NOOP("NameList", "名品")},
+    {"城市.txt", kCityCount, QT_TRANSLATE_NOOP("NameList", "城市")},
+    {"战法.txt", kTacticCount, QT_TRANSLATE_NOOP("NameList", "战法")},
     {"武将.txt", kGeneralCount, nullptr},
-    {"官爵.txt", 82, "官爵"},
-    {"都市技术.txt", kCityTechCount, "都市技术"},
-    {"绊.txt", kBondCount, "绊"},
-    {"国号.txt", 43, "国号"},
-    {"重臣.txt", kMinisterCount, "重臣特性"},
-    {"威名.txt", kPrestigeCount, "威名"},
-    {"战术.txt", kTacticalCount, "战术"},
-    {"君令.txt", kMonarchCmdCount, "君令"},
+    {"官爵.txt", 82, QT_TRANSLATE_NOOP("NameList", "官爵")},
+    {"都市技术.txt", kCityTechCount, QT_TRANSLATE_NOOP("NameList", "都市技术")},
+    {"绊.txt", kBondCount, QT_TRANSLATE_NOOP("NameList", "绊")},
+    {"国号.txt", 43, QT_TRANSLATE_NOOP("NameList", "国号")},
+    {"重臣.txt", kMinisterCount, QT_TRANSLATE_NOOP("NameList", "重臣特性")},
+    {"威名.txt", kPrestigeCount, QT_TRANSLATE_NOOP("NameList", "威名")},
+    {"战术.txt", kTacticalCount, QT_TRANSLATE_NOOP("NameList", "战术")},
+    {"君令.txt", kMonarchCmdCount, QT_TRANSLATE_NOOP("NameList", "君令")},
     {"关隘.txt", kPassCount, nullptr},
 };
 
@@ -87,9 +90,9 @@ QStringList loadAll(RefLists& lists, const Resolver& resolve)
         loadListFile(path, list, problems);
         if (id == nlGeneral)
             lists.generalNamesSource = QFileInfo(path).isFile() ? path : QString();
-        FillDefNames(info.prefix ? QString::fromUtf8(info.prefix) : QString(), info.length, list);
+        FillDefNames(info.prefix ? QCoreApplication::translate("NameList", info.prefix) : QString(), info.length, list);
         if (id == nlTactic)
-            FillDefNames(QString::fromUtf8(kTacticLandingPrefix), kTacticNameCount, list);
+            FillDefNames(QCoreApplication::translate("NameList", kTacticLandingPrefix), kTacticNameCount, list);
     }
     const QString colorPath = resolve(QString::fromUtf8(kColorListFile));
     if (QFileInfo(colorPath).isFile())

@@ -60,7 +60,7 @@ struct NameListSpec {
 };
 const NameListSpec& nameListSpec(NameListId id);
 // The tactic list holds "战法" + n up to kTacticCount entries, then "登陆战法" + n up to 300.
-inline constexpr const char* kTacticLandingPrefix = "登陆战法";
+inline constexpr const char* kTacticLandingPrefix = QT_TRANSLATE_NOOP("NameList", "登陆战法");
 inline constexpr int kTacticNameCount = 300;
 inline constexpr const char* kColorListFile = "颜色.txt";
 

@@ -19,7 +19,36 @@ int backupKeepOf(const IniFile& file)
     return std::clamp(file.readInteger(section(), QStringLiteral("BackupKeep"), kDefaultBackupKeep), 1, kMaxBackupKeep);
 }
 
+QString languageOf(const QString& stored)
+{
+    return stored.trimmed() == QLatin1String(kLanguageEnglish) ? QString::fromLatin1(kLanguageEnglish)
+                                                               : QString::fromLatin1(kLanguageChinese);
+}
+
 } // namespace
+
+QString readLanguage(const QString& fileName)
+{
+    IniFile file;
+    if (!file.load(fileName))
+        return QString::fromLatin1(kLanguageChinese);
+    return languageOf(file.readString(section(), QStringLiteral("Language"), QString()));
+}
+
+IniOutcome saveLanguage(TSecIni& ini, const QString& language)
+{
+    IniOutcome out;
+    ini.Language = languageOf(language);
+    IniFile file;
+    if (!file.load(ini.IniFile, &out.error)) {
+        out.ok = false;
+        return out;
+    }
+    file.writeString(section(), QStringLiteral("Language"), ini.Language);
+    if (!file.save(&out.error))
+        out.ok = false;
+    return out;
+}
 
 int readBackupKeep(const QString& fileName)
 {
@@ -67,6 +96,7 @@ IniOutcome LoadSecIni(TSecIni& ini, const QString& fileName)
     ini.frmShowPosition = file.readInteger(s, QStringLiteral("ShowPosition"), 6);
     ini.BackupKeep =
         std::clamp(file.readInteger(s, QStringLiteral("BackupKeep"), kDefaultBackupKeep), 1, kMaxBackupKeep);
+    ini.Language = languageOf(file.readString(s, QStringLiteral("Language"), QString()));
     ini.Recent.read(file);
     return out;
 }

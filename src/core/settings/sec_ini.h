@@ -1,7 +1,8 @@
 #pragma once
 // The program's settings (Trellmoor.ini, section "Config"): the game folder, the main window's
-// size, two list options, one officer-editor option and the placement of dialogs. Read once at
-// start; only the game folder is written back, at the moment the user chooses it.
+// size, two list options, one officer-editor option, the placement of dialogs and the interface
+// language. Read once at start; the game folder and the language are written back at the moment
+// the user chooses them.
 
 #include "settings/app_paths.h"
 #include "settings/recent_files.h"
@@ -13,6 +14,11 @@
 namespace trell {
 
 inline constexpr const char* kIniSection = "Config";
+
+// The interface languages ("Language"): Chinese, the language the program's texts are written in,
+// and English, loaded from the translation catalogues. Any other stored value means Chinese.
+inline constexpr const char* kLanguageChinese = "zh_CN";
+inline constexpr const char* kLanguageEnglish = "en";
 
 struct TSecIni {
     QString IniFile;  // full path of the settings file
@@ -26,6 +32,7 @@ struct TSecIni {
     std::int32_t frmShowPosition = 6; // placement code of every window ("ShowPosition", never written)
     std::int32_t BackupKeep = 10;     // backups kept per game file ("BackupKeep", 1 to 1000, never written)
     RecentFiles Recent;               // "最近打开" (section "Recent")
+    QString Language = QString::fromLatin1(kLanguageChinese); // "选项 → 语言", applied at start
 };
 
 // The settings file's path under the locations rule.
@@ -50,6 +57,15 @@ QString AddPathSlash(const QString& path);
 // once (the rest of the file is kept as it is). An empty path changes nothing. The outcome
 // reports a failed write; GamePath is set in memory even then.
 IniOutcome saveGamePath(TSecIni& ini, const QString& path);
+
+// "选项 → 语言": Language := language (kLanguageChinese or kLanguageEnglish; anything else is
+// Chinese), and the key "Language" of the file is written at once (the rest of the file is kept
+// as it is). The outcome reports a failed write; Language is set in memory even then.
+IniOutcome saveLanguage(TSecIni& ini, const QString& language);
+
+// The language stored in the settings file, without creating the file when it is missing
+// (Chinese then): start-up reads it before any window exists.
+QString readLanguage(const QString& fileName);
 
 // The backup limit ("BackupKeep") of the settings file, without creating the file when it is
 // missing (the default then), for programs that save but keep no settings of their own.

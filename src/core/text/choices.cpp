@@ -1,6 +1,7 @@
 #include "text/choices.h"
 
 #include "text/code_tables.h"
+#include "text/shown_text.h"
 #include "text/value_helpers.h"
 
 #include <QCoreApplication>
@@ -100,14 +101,14 @@ ChoiceList choiceList(const FieldDesc& f, const Scenario& s, const RefLists& nam
     case ChoiceKind::CodeTable: {
         const auto table = codes::codeTable(CodeTableId(ch.source));
         for (std::size_t i = 0; i < table.size(); ++i)
-            c.texts << numbered(std::int64_t(i), table[i], ch.numbering);
+            c.texts << numbered(std::int64_t(i), shownText(kCodesContext, table[i]), ch.numbering);
         if (ch.lastIsNone) {
             // Model tables: the none value means the game's default model, not "nothing".
             const auto id = CodeTableId(ch.source);
             if (id == CodeTableId::Module)
-                c.texts << numbered(f.none, codes::ModuleDefault, ch.numbering);
+                c.texts << numbered(f.none, shownText(kCodesContext, codes::ModuleDefault), ch.numbering);
             else if (id == CodeTableId::WeaponModel || id == CodeTableId::HorseModel)
-                c.texts << codes::ModelDefault;
+                c.texts << shownText(kCodesContext, codes::ModelDefault);
             else
                 c.texts << noneText();
         }

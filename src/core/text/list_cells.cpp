@@ -111,7 +111,7 @@ std::optional<qint64> tacticRange(Word v)
 
 ColumnDesc idColumn()
 {
-    return ColumnDesc{QStringLiteral("编号"), true,
+    return ColumnDesc{QStringLiteral(QT_TRANSLATE_NOOP("ListColumn", "编号")), true,
                       [](const TextContext&, int i) { return i < 0 ? QString() : QString::number(i); },
                       [](const TextContext&, int i) -> std::optional<qint64> { return i; }};
 }

@@ -6,6 +6,7 @@
 #include "model/records.h"
 #include "text/code_tables.h"
 #include "text/list_desc.h"
+#include "text/shown_text.h"
 #include "text/value_helpers.h"
 
 #include <QString>
@@ -42,10 +43,12 @@ inline QString lineOf(const QStringList& list, int i)
 {
     return i >= 0 && i < list.size() ? list.at(i) : QString();
 }
-// Line i of a list, or prefix + i when the list is shorter.
-inline QString lineOr(const QStringList& list, int i, const QString& prefix)
+// Line i of a list, or the record's default name when the list is shorter: the prefix (marked
+// with QT_TRANSLATE_NOOP in kCellContext) in the interface's language, then i.
+inline QString lineOr(const QStringList& list, int i, const char* prefix)
 {
-    return i >= 0 && i < list.size() ? list.at(i) : prefix + QString::number(i);
+    return i >= 0 && i < list.size() ? list.at(i)
+                                     : shownText(kCellContext, QString::fromUtf8(prefix)) + QString::number(i);
 }
 
 // Name from a name list with an empty none text.

@@ -2,6 +2,7 @@
 
 #include "container/table_directory.h"
 #include "text/list_defs.h"
+#include "text/shown_text.h"
 
 namespace trell {
 
@@ -88,6 +89,16 @@ ListDesc placed(ListDesc d)
 
 } // namespace lists
 
+QString shownCaption(const ColumnDesc& column)
+{
+    return shownText(kColumnContext, column.caption);
+}
+
+QString shownTab(const QString& tab)
+{
+    return shownText(kTabContext, tab);
+}
+
 const std::vector<ListDesc>& listDescs()
 {
     static const std::vector<ListDesc> all = [] {
@@ -155,7 +166,7 @@ QString copyRowsText(const ListDesc& list, const TextContext& ctx, std::span<con
 {
     QString out;
     for (const ColumnDesc& col : list.columns)
-        appendCell(out, col.caption);
+        appendCell(out, shownCaption(col));
     out += QLatin1String("\r\n");
     for (int id : records) {
         for (const ColumnDesc& col : list.columns)

@@ -80,6 +80,11 @@ struct ListDesc {
     }
 };
 
+// A column's caption and a list's tab or page caption as the user reads them: the Chinese text of
+// the description in the interface's language (shownText). The descriptions keep the Chinese.
+QString shownCaption(const ColumnDesc& column);
+QString shownTab(const QString& tab);
+
 // Every table list, in the order of the main window's list directory.
 const std::vector<ListDesc>& listDescs();
 const ListDesc* findList(const QString& name);
@@ -88,7 +93,7 @@ const ListDesc* findListByTag(int tag);
 const ListDesc* listOfSlot(int slot, TKT_SecMode mode);
 
 // The copy command's clipboard text for the given records, in the given order: a header line of
-// every caption followed by a tab; then per record its id, a tab and every other cell followed by
+// every caption (as shown) followed by a tab; then per record its id, a tab and every other cell followed by
 // a tab, line breaks inside texts replaced by tabs; CR LF after every line.
 QString copyRowsText(const ListDesc& list, const TextContext& ctx, std::span<const int> records);
 // The same for every row of the list in id order, as many rows as the list shows in `mode`.

@@ -89,8 +89,10 @@ ListFilter::ListFilter(const ListDesc& list, const QString& text)
             m_error = tr("“%1”缺少列名").arg(t.text);
             break;
         }
+        // A column is named by its caption as shown or by its Chinese caption, in any language.
         for (const ColumnDesc& c : list.columns) {
-            if (c.caption.compare(name, Qt::CaseInsensitive) == 0)
+            if (c.caption.compare(name, Qt::CaseInsensitive) == 0 ||
+                shownCaption(c).compare(name, Qt::CaseInsensitive) == 0)
                 term.columns.push_back(&c);
         }
         if (term.columns.empty()) {

@@ -7,8 +7,9 @@
 //   武力>90      列名>N, 列名<N, 列名=N (and >=, <=) — the column's number compared with N
 //   "X:10,Y:2"   double quotes keep blanks and the signs : > < = as plain text
 //
-// Captions are matched without regard to case; where several columns share a caption (邻近都市,
-// 固有), one of them matching is enough. Full-width ：＞＜＝ work like their ASCII forms. A
+// Captions are matched without regard to case, as the interface shows them or in Chinese (武将:曹
+// works in every language); where several columns share a caption (邻近都市, 固有), one of them
+// matching is enough. Full-width ：＞＜＝ work like their ASCII forms. A
 // comparison holds only for cells that hold a whole number (an empty cell never matches).
 // A filter that does not parse has an error message and matches every row, so a half-typed
 // filter hides nothing.

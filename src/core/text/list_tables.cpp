@@ -9,8 +9,8 @@ using namespace cells;
 
 ListDesc armList()
 {
-    ListDesc d =
-        makeList("lvArm", 1, "兵种信息", nullptr, ListKind::Filled, ListDraw::SelectedRows, true, rows(kArmCount, 0));
+    ListDesc d = makeList("lvArm", 1, QT_TRANSLATE_NOOP("ListTab", "兵种信息"), nullptr, ListKind::Filled,
+                          ListDraw::SelectedRows, true, rows(kArmCount, 0));
     d.slot = slotArm;
     d.nameColumn = 1;
     using R = TS13Arm;
@@ -20,19 +20,19 @@ ListDesc armList()
     auto col = [&d](const char* caption, auto f, bool numeric = false) -> ColumnDesc& {
         return addColumn(d, &Scenario::S13ArmArr, caption, numeric, f);
     };
-    col("名称", TRELL_CELL(nameFrom(c, nlArm, i)));
-    col("分类", TRELL_CELL(table(r.aType, codes::TroopKind))).field = "aType";
-    num("攻击", TRELL_VALUE(r.Att));
-    num("破坏", TRELL_VALUE(r.Des));
-    num("防御", TRELL_VALUE(r.Def));
-    num("机动", TRELL_VALUE(r.Sup));
-    num("射程", TRELL_VALUE(r.Range));
-    num("费用", TRELL_VALUE(r.Expe));
-    num("耐久", TRELL_VALUE(r.Dura));
-    col("特殊效果", TRELL_CELL(table(r.SpEff, codes::TroopSpecial))).field = "SpEff";
-    col("必要技术", TRELL_CELL(nameFrom(c, nlCityTech, r.Tech))).field = "Tech";
-    col("必要熟练", TRELL_CELL(dec(r.Upper)));
-    col("部落从属", TRELL_CELL(yesNo(r.Subord))).field = "Subord";
+    col(QT_TRANSLATE_NOOP("ListColumn", "名称"), TRELL_CELL(nameFrom(c, nlArm, i)));
+    col(QT_TRANSLATE_NOOP("ListColumn", "分类"), TRELL_CELL(table(r.aType, codes::TroopKind))).field = "aType";
+    num(QT_TRANSLATE_NOOP("ListColumn", "攻击"), TRELL_VALUE(r.Att));
+    num(QT_TRANSLATE_NOOP("ListColumn", "破坏"), TRELL_VALUE(r.Des));
+    num(QT_TRANSLATE_NOOP("ListColumn", "防御"), TRELL_VALUE(r.Def));
+    num(QT_TRANSLATE_NOOP("ListColumn", "机动"), TRELL_VALUE(r.Sup));
+    num(QT_TRANSLATE_NOOP("ListColumn", "射程"), TRELL_VALUE(r.Range));
+    num(QT_TRANSLATE_NOOP("ListColumn", "费用"), TRELL_VALUE(r.Expe));
+    num(QT_TRANSLATE_NOOP("ListColumn", "耐久"), TRELL_VALUE(r.Dura));
+    col(QT_TRANSLATE_NOOP("ListColumn", "特殊效果"), TRELL_CELL(table(r.SpEff, codes::TroopSpecial))).field = "SpEff";
+    col(QT_TRANSLATE_NOOP("ListColumn", "必要技术"), TRELL_CELL(nameFrom(c, nlCityTech, r.Tech))).field = "Tech";
+    col(QT_TRANSLATE_NOOP("ListColumn", "必要熟练"), TRELL_CELL(dec(r.Upper)));
+    col(QT_TRANSLATE_NOOP("ListColumn", "部落从属"), TRELL_CELL(yesNo(r.Subord))).field = "Subord";
     num("lp1B", TRELL_VALUE(r.lp1B));
     num("lp5", TRELL_VALUE(r.lp5));
     num("lp6", TRELL_VALUE(r.lp6));
@@ -46,16 +46,16 @@ ListDesc armList()
 
 ListDesc tribeTypeList()
 {
-    ListDesc d = makeList("lvTribeType", 2, "部落效果", nullptr, ListKind::OwnerData, ListDraw::SelectedRows, true,
-                          rows(kTribeTypeCount, 0));
+    ListDesc d = makeList("lvTribeType", 2, QT_TRANSLATE_NOOP("ListTab", "部落效果"), nullptr, ListKind::OwnerData,
+                          ListDraw::SelectedRows, true, rows(kTribeTypeCount, 0));
     d.slot = slotTribeType;
     d.nameColumn = 1;
     using R = TS13TribeType;
     auto col = [&d](const char* caption, auto f) -> ColumnDesc& {
         return addColumn(d, &Scenario::S13TribeTypeArr, caption, false, f);
     };
-    col("名称", TRELL_CELL(lineOf(c.names[nlTribeEffect], i)));
-    col("说明", TRELL_CELL(lineOf(c.names[nlTribeType], i)));
+    col(QT_TRANSLATE_NOOP("ListColumn", "名称"), TRELL_CELL(lineOf(c.names[nlTribeEffect], i)));
+    col(QT_TRANSLATE_NOOP("ListColumn", "说明"), TRELL_CELL(lineOf(c.names[nlTribeType], i)));
     col("lp5", TRELL_CELL(dec(r.lp5)));
     col("lp6", TRELL_CELL(dec(r.lp6)));
     col("lp8", TRELL_CELL(dec(r.lp8)));
@@ -66,34 +66,34 @@ ListDesc tribeTypeList()
 
 ListDesc tribeList()
 {
-    ListDesc d = makeList("lvTribe", 3, "部落", nullptr, ListKind::OwnerData, ListDraw::SelectedRows, true,
-                          rows(kTribeCount, kTribeCount));
+    ListDesc d = makeList("lvTribe", 3, QT_TRANSLATE_NOOP("ListTab", "部落"), nullptr, ListKind::OwnerData,
+                          ListDraw::SelectedRows, true, rows(kTribeCount, kTribeCount));
     d.slot = slotTribe;
     d.nameColumn = 1;
     using R = TS13Tribe;
     auto col = [&d](const char* caption, auto f) -> ColumnDesc& {
         return addColumn(d, &Scenario::S13TribeArr, caption, false, f);
     };
-    col("名称", TRELL_CELL(lineOf(c.names[nlTribeName], i)));
+    col(QT_TRANSLATE_NOOP("ListColumn", "名称"), TRELL_CELL(lineOf(c.names[nlTribeName], i)));
     col("lp6", TRELL_CELL(nameFrom(c, nlTribeType, r.lp6))).field = "lp6";
     col("lp8", TRELL_CELL(decOrBlank(r.lp8)));
-    col("邻近都市", TRELL_CELL(city(c, r.LCity[0]))).field = "LCity1";
-    col("邻近都市", TRELL_CELL(city(c, r.LCity[1]))).field = "LCity2";
-    col("邻近都市", TRELL_CELL(city(c, r.LCity[2]))).field = "LCity3";
-    col("邻近都市", TRELL_CELL(city(c, r.LCity[3]))).field = "LCity4";
+    col(QT_TRANSLATE_NOOP("ListColumn", "邻近都市"), TRELL_CELL(city(c, r.LCity[0]))).field = "LCity1";
+    col(QT_TRANSLATE_NOOP("ListColumn", "邻近都市"), TRELL_CELL(city(c, r.LCity[1]))).field = "LCity2";
+    col(QT_TRANSLATE_NOOP("ListColumn", "邻近都市"), TRELL_CELL(city(c, r.LCity[2]))).field = "LCity3";
+    col(QT_TRANSLATE_NOOP("ListColumn", "邻近都市"), TRELL_CELL(city(c, r.LCity[3]))).field = "LCity4";
     col("lp12", TRELL_CELL(table(r.lp12, codes::YesNo))).field = "lp12";
-    col("从属都市", TRELL_CELL(city(c, r.SuboCity))).field = "SuboCity";
-    col("从属率", TRELL_CELL(dec(r.Subord[0])));
-    col("从属率", TRELL_CELL(dec(r.Subord[1])));
-    col("从属率", TRELL_CELL(dec(r.Subord[2])));
-    col("从属率", TRELL_CELL(dec(r.Subord[3])));
+    col(QT_TRANSLATE_NOOP("ListColumn", "从属都市"), TRELL_CELL(city(c, r.SuboCity))).field = "SuboCity";
+    col(QT_TRANSLATE_NOOP("ListColumn", "从属率"), TRELL_CELL(dec(r.Subord[0])));
+    col(QT_TRANSLATE_NOOP("ListColumn", "从属率"), TRELL_CELL(dec(r.Subord[1])));
+    col(QT_TRANSLATE_NOOP("ListColumn", "从属率"), TRELL_CELL(dec(r.Subord[2])));
+    col(QT_TRANSLATE_NOOP("ListColumn", "从属率"), TRELL_CELL(dec(r.Subord[3])));
     return d;
 }
 
 ListDesc itemsList()
 {
-    ListDesc d = makeList("lvItems", 4, "名品信息", nullptr, ListKind::Filled, ListDraw::SelectedRows, true,
-                          rows(kItemsCount, 0));
+    ListDesc d = makeList("lvItems", 4, QT_TRANSLATE_NOOP("ListTab", "名品信息"), nullptr, ListKind::Filled,
+                          ListDraw::SelectedRows, true, rows(kItemsCount, 0));
     d.slot = slotItems;
     d.nameColumn = 1;
     using R = TS13Items;
@@ -103,33 +103,35 @@ ListDesc itemsList()
     auto col = [&d](const char* caption, auto f, bool numeric = false) -> ColumnDesc& {
         return addColumn(d, &Scenario::S13ItemsArr, caption, numeric, f);
     };
-    col("名品", TRELL_CELL(lineOr(c.names[nlItems], i, QStringLiteral("名品"))));
-    col("种类", TRELL_CELL(table(r.aType, codes::ItemKind))).field = "aType";
-    num("分类", TRELL_VALUE(orBlank(r.aClass)));
-    col("效果", TRELL_CELL(table(r.Effect, codes::ItemEffect))).field = "Effect";
-    num("上升值", TRELL_VALUE(r.AdvValue));
-    col("特技", TRELL_CELL(table(r.SpEff, codes::Specialty))).field = "SpEff";
-    col("效果", TRELL_CELL(dec(r.SEffectV)));
-    num("价值", TRELL_VALUE(r.Price));
-    num("价格", TRELL_VALUE(r.Money));
-    col("发现", TRELL_CELL(yesNo(r.bFind))).field = "bFind";
-    col("购买", TRELL_CELL(yesNo(r.bBuy))).field = "bBuy";
-    col("奖赏", TRELL_CELL(yesNo(r.bReward))).field = "bReward";
+    col(QT_TRANSLATE_NOOP("ListColumn", "名品"),
+        TRELL_CELL(lineOr(c.names[nlItems], i, QT_TRANSLATE_NOOP("ListCell", "名品"))));
+    col(QT_TRANSLATE_NOOP("ListColumn", "种类"), TRELL_CELL(table(r.aType, codes::ItemKind))).field = "aType";
+    num(QT_TRANSLATE_NOOP("ListColumn", "分类"), TRELL_VALUE(orBlank(r.aClass)));
+    col(QT_TRANSLATE_NOOP("ListColumn", "效果"), TRELL_CELL(table(r.Effect, codes::ItemEffect))).field = "Effect";
+    num(QT_TRANSLATE_NOOP("ListColumn", "上升值"), TRELL_VALUE(r.AdvValue));
+    col(QT_TRANSLATE_NOOP("ListColumn", "特技"), TRELL_CELL(table(r.SpEff, codes::Specialty))).field = "SpEff";
+    col(QT_TRANSLATE_NOOP("ListColumn", "效果"), TRELL_CELL(dec(r.SEffectV)));
+    num(QT_TRANSLATE_NOOP("ListColumn", "价值"), TRELL_VALUE(r.Price));
+    num(QT_TRANSLATE_NOOP("ListColumn", "价格"), TRELL_VALUE(r.Money));
+    col(QT_TRANSLATE_NOOP("ListColumn", "发现"), TRELL_CELL(yesNo(r.bFind))).field = "bFind";
+    col(QT_TRANSLATE_NOOP("ListColumn", "购买"), TRELL_CELL(yesNo(r.bBuy))).field = "bBuy";
+    col(QT_TRANSLATE_NOOP("ListColumn", "奖赏"), TRELL_CELL(yesNo(r.bReward))).field = "bReward";
     num("CG", TRELL_VALUE(orBlank(r.CG)));
-    col("持有势力", TRELL_CELL(holdPower(c, r.HoldPower))).field = "HoldPower";
-    col("持有武将", TRELL_CELL(officer(c, r.HoldGeneral))).field = "HoldGeneral";
-    col("原持有武将", TRELL_CELL(officer(c, r.OldHoldGeneral))).field = "OldHoldGeneral";
-    col("所在", TRELL_CELL(city(c, r.LocalCity))).field = "LocalCity";
-    col("状态", TRELL_CELL(table(r.ItemState, codes::ItemState))).field = "ItemState";
-    col("武器模组lp7", TRELL_CELL(table(r.lp7, codes::WeaponModel))).field = "lp7";
-    col("名马模组lp8", TRELL_CELL(table(r.lp8, codes::HorseModel))).field = "lp8";
+    col(QT_TRANSLATE_NOOP("ListColumn", "持有势力"), TRELL_CELL(holdPower(c, r.HoldPower))).field = "HoldPower";
+    col(QT_TRANSLATE_NOOP("ListColumn", "持有武将"), TRELL_CELL(officer(c, r.HoldGeneral))).field = "HoldGeneral";
+    col(QT_TRANSLATE_NOOP("ListColumn", "原持有武将"), TRELL_CELL(officer(c, r.OldHoldGeneral))).field =
+        "OldHoldGeneral";
+    col(QT_TRANSLATE_NOOP("ListColumn", "所在"), TRELL_CELL(city(c, r.LocalCity))).field = "LocalCity";
+    col(QT_TRANSLATE_NOOP("ListColumn", "状态"), TRELL_CELL(table(r.ItemState, codes::ItemState))).field = "ItemState";
+    col(QT_TRANSLATE_NOOP("ListColumn", "武器模组lp7"), TRELL_CELL(table(r.lp7, codes::WeaponModel))).field = "lp7";
+    col(QT_TRANSLATE_NOOP("ListColumn", "名马模组lp8"), TRELL_CELL(table(r.lp8, codes::HorseModel))).field = "lp8";
     return d;
 }
 
 ListDesc tacticList()
 {
-    ListDesc d = makeList("lvTactic", 5, "战法信息", nullptr, ListKind::Filled, ListDraw::SelectedRows, true,
-                          rows(kTacticCount, 0));
+    ListDesc d = makeList("lvTactic", 5, QT_TRANSLATE_NOOP("ListTab", "战法信息"), nullptr, ListKind::Filled,
+                          ListDraw::SelectedRows, true, rows(kTacticCount, 0));
     d.slot = slotTactic;
     d.nameColumn = 1;
     using R = TS13Tactic;
@@ -137,26 +139,28 @@ ListDesc tacticList()
     auto col = [&d](const char* caption, auto f) -> ColumnDesc& {
         return addNumber(d, &Scenario::S13TacticArr, caption, f);
     };
-    addColumn(d, &Scenario::S13TacticArr, "名称", false,
-              TRELL_CELL(lineOr(c.names[nlTactic], i, QStringLiteral("战法"))));
-    col("指挥", TRELL_VALUE(r.Tech == kNoneByte ? std::nullopt : std::optional<qint64>(r.Tech / 10)));
-    col("效果时间", TRELL_VALUE(r.DurTime == kNoneWord ? std::nullopt : std::optional<qint64>(r.DurTime / 40)));
+    addColumn(d, &Scenario::S13TacticArr, QT_TRANSLATE_NOOP("ListColumn", "名称"), false,
+              TRELL_CELL(lineOr(c.names[nlTactic], i, QT_TRANSLATE_NOOP("ListCell", "战法"))));
+    col(QT_TRANSLATE_NOOP("ListColumn", "指挥"),
+        TRELL_VALUE(r.Tech == kNoneByte ? std::nullopt : std::optional<qint64>(r.Tech / 10)));
+    col(QT_TRANSLATE_NOOP("ListColumn", "效果时间"),
+        TRELL_VALUE(r.DurTime == kNoneWord ? std::nullopt : std::optional<qint64>(r.DurTime / 40)));
     col("lpA", TRELL_VALUE(r.lpA));
     col("lpC", TRELL_VALUE(r.lpC));
     col("lpD", TRELL_VALUE(r.lpD));
     col("lpE", TRELL_VALUE(r.lpE));
-    col("效果范围", TRELL_VALUE(tacticRange(r.ResultRange)));
-    col("目标范围", TRELL_VALUE(tacticRange(r.GoalRange)));
+    col(QT_TRANSLATE_NOOP("ListColumn", "效果范围"), TRELL_VALUE(tacticRange(r.ResultRange)));
+    col(QT_TRANSLATE_NOOP("ListColumn", "目标范围"), TRELL_VALUE(tacticRange(r.GoalRange)));
     col("lp14", TRELL_VALUE(r.lp14));
     col("lp15", TRELL_VALUE(r.lp15));
-    col("攻击", TRELL_VALUE(r.lp16));
-    col("破坏", TRELL_VALUE(r.lp17));
-    col("防御", TRELL_VALUE(r.Def));
-    col("机动", TRELL_VALUE(r.Sup));
-    col("射程", TRELL_VALUE(r.Range));
+    col(QT_TRANSLATE_NOOP("ListColumn", "攻击"), TRELL_VALUE(r.lp16));
+    col(QT_TRANSLATE_NOOP("ListColumn", "破坏"), TRELL_VALUE(r.lp17));
+    col(QT_TRANSLATE_NOOP("ListColumn", "防御"), TRELL_VALUE(r.Def));
+    col(QT_TRANSLATE_NOOP("ListColumn", "机动"), TRELL_VALUE(r.Sup));
+    col(QT_TRANSLATE_NOOP("ListColumn", "射程"), TRELL_VALUE(r.Range));
     col("lp1B", TRELL_VALUE(r.lp1B));
-    col("兵力", TRELL_VALUE(r.Troop));
-    col("士气", TRELL_VALUE(r.Morale));
+    col(QT_TRANSLATE_NOOP("ListColumn", "兵力"), TRELL_VALUE(r.Troop));
+    col(QT_TRANSLATE_NOOP("ListColumn", "士气"), TRELL_VALUE(r.Morale));
     // lp1E … lp42: one byte per offset 22 to 58, each named by its offset plus 8 in hexadecimal.
     static_assert(offsetof(R, lp1E) == 22 && offsetof(R, lp42) == 58);
     static const std::array<QByteArray, 37> byteNames = [] {
@@ -179,15 +183,16 @@ ListDesc tacticList()
 
 ListDesc bondList()
 {
-    ListDesc d = makeList("lvBond", 7, "绊信息", nullptr, ListKind::OwnerData, ListDraw::SelectedRows, true,
-                          rows(kBondCount, 0));
+    ListDesc d = makeList("lvBond", 7, QT_TRANSLATE_NOOP("ListTab", "绊信息"), nullptr, ListKind::OwnerData,
+                          ListDraw::SelectedRows, true, rows(kBondCount, 0));
     d.slot = slotBond;
     d.nameColumn = 1;
     using R = TS13Bond;
     auto col = [&d](const char* caption, auto f) -> ColumnDesc& {
         return addColumn(d, &Scenario::S13BondArr, caption, false, f);
     };
-    col("名称", TRELL_CELL(lineOr(c.names[nlBond], i, QStringLiteral("绊名称"))));
+    col(QT_TRANSLATE_NOOP("ListColumn", "名称"),
+        TRELL_CELL(lineOr(c.names[nlBond], i, QT_TRANSLATE_NOOP("ListCell", "绊名称"))));
     col("lp5", TRELL_CELL(decOrBlank(r.lp5)));
     col("lp6", TRELL_CELL(decOrBlank(r.lp6)));
     return d;
@@ -195,49 +200,52 @@ ListDesc bondList()
 
 ListDesc ministerList()
 {
-    ListDesc d = makeList("lvMinister", 12, "重臣特性", nullptr, ListKind::OwnerData, ListDraw::SelectedRows, true,
-                          rows(kMinisterCount, 0));
+    ListDesc d = makeList("lvMinister", 12, QT_TRANSLATE_NOOP("ListTab", "重臣特性"), nullptr, ListKind::OwnerData,
+                          ListDraw::SelectedRows, true, rows(kMinisterCount, 0));
     d.slot = slotMinister;
     d.nameColumn = 1;
     using R = TS13Minister;
     auto col = [&d](const char* caption, auto f) -> ColumnDesc& {
         return addColumn(d, &Scenario::S13MinisterArr, caption, false, f);
     };
-    col("名称", TRELL_CELL(lineOr(c.names[nlMinister], i, QStringLiteral("重臣名称"))));
-    col("种类", TRELL_CELL(table(r.aType, codes::MinisterKind))).field = "aType";
+    col(QT_TRANSLATE_NOOP("ListColumn", "名称"),
+        TRELL_CELL(lineOr(c.names[nlMinister], i, QT_TRANSLATE_NOOP("ListCell", "重臣名称"))));
+    col(QT_TRANSLATE_NOOP("ListColumn", "种类"), TRELL_CELL(table(r.aType, codes::MinisterKind))).field = "aType";
     return d;
 }
 
 ListDesc cgSetsList()
 {
-    ListDesc d = makeList("lvCGSets", 50, "头像集合", nullptr, ListKind::OwnerData, ListDraw::SelectedRows, true,
-                          rows(kCGSetsCount, 0));
+    ListDesc d = makeList("lvCGSets", 50, QT_TRANSLATE_NOOP("ListTab", "头像集合"), nullptr, ListKind::OwnerData,
+                          ListDraw::SelectedRows, true, rows(kCGSetsCount, 0));
     d.slot = slotCGSets;
     using R = TS13CGSets;
     auto col = [&d](const char* caption, auto f) -> ColumnDesc& {
         return addColumn(d, &Scenario::S13CGSetsArr, caption, false, f);
     };
-    col("战斗容貌", TRELL_CELL(decOrBlank(r.WarCG)));
-    col("内政容貌", TRELL_CELL(decOrBlank(r.InteriorCG)));
+    col(QT_TRANSLATE_NOOP("ListColumn", "战斗容貌"), TRELL_CELL(decOrBlank(r.WarCG)));
+    col(QT_TRANSLATE_NOOP("ListColumn", "内政容貌"), TRELL_CELL(decOrBlank(r.InteriorCG)));
     return d;
 }
 
 ListDesc itemsPKIList()
 {
-    ListDesc d = makeList("lvI_Items", 100, "名品信息", nullptr, ListKind::Filled, ListDraw::SelectedRows, true,
-                          rows(0, kItemsPKICount));
+    ListDesc d = makeList("lvI_Items", 100, QT_TRANSLATE_NOOP("ListTab", "名品信息"), nullptr, ListKind::Filled,
+                          ListDraw::SelectedRows, true, rows(0, kItemsPKICount));
     d.slot = slotItems;
     d.nameColumn = 1;
     using R = TS13PKI_Items;
     auto col = [&d](const char* caption, auto f) -> ColumnDesc& {
         return addColumn(d, &Scenario::S13ItemsPKI_Arr, caption, false, f);
     };
-    col("名品", TRELL_CELL(lineOr(c.names[nlItems], i, QStringLiteral("名品"))));
-    col("持有势力", TRELL_CELL(holdPower(c, r.HoldPower))).field = "HoldPower";
-    col("持有武将", TRELL_CELL(officer(c, r.HoldGeneral))).field = "HoldGeneral";
-    col("原持有武将", TRELL_CELL(officer(c, r.OldHoldGeneral))).field = "OldHoldGeneral";
-    col("所在", TRELL_CELL(city(c, r.LocalCity))).field = "LocalCity";
-    col("状态", TRELL_CELL(table(r.ItemState, codes::ItemState))).field = "ItemState";
+    col(QT_TRANSLATE_NOOP("ListColumn", "名品"),
+        TRELL_CELL(lineOr(c.names[nlItems], i, QT_TRANSLATE_NOOP("ListCell", "名品"))));
+    col(QT_TRANSLATE_NOOP("ListColumn", "持有势力"), TRELL_CELL(holdPower(c, r.HoldPower))).field = "HoldPower";
+    col(QT_TRANSLATE_NOOP("ListColumn", "持有武将"), TRELL_CELL(officer(c, r.HoldGeneral))).field = "HoldGeneral";
+    col(QT_TRANSLATE_NOOP("ListColumn", "原持有武将"), TRELL_CELL(officer(c, r.OldHoldGeneral))).field =
+        "OldHoldGeneral";
+    col(QT_TRANSLATE_NOOP("ListColumn", "所在"), TRELL_CELL(city(c, r.LocalCity))).field = "LocalCity";
+    col(QT_TRANSLATE_NOOP("ListColumn", "状态"), TRELL_CELL(table(r.ItemState, codes::ItemState))).field = "ItemState";
     return d;
 }
 

@@ -1,6 +1,9 @@
 #include "text/value_helpers.h"
 
 #include "text/code_tables.h"
+#include "text/shown_text.h"
+
+#include <QCoreApplication>
 
 namespace trell {
 
@@ -87,7 +90,7 @@ QString GetValueStr(std::int64_t value, std::int64_t special, const QString& tex
 QString GetArrName(std::int64_t value, std::span<const QString> table, const QString& noneText)
 {
     if (value >= 0 && value < std::int64_t(table.size()))
-        return table[std::size_t(value)];
+        return shownText(kCodesContext, table[std::size_t(value)]);
     if (isNoneId(value))
         return noneText;
     return QString::number(value);
@@ -107,7 +110,7 @@ QString GetSpEffStr(std::int64_t id, std::int64_t level)
     if (level == 0 || level == 255)
         return QString();
     if (id == 255)
-        return QStringLiteral("无-") + QString::number(level);
+        return QCoreApplication::translate("Codes", "无-%1").arg(level);
     return GetArrName(id, codes::Specialty) + QString::number(level);
 }
 

@@ -44,7 +44,8 @@ std::int64_t GetArrValue(bool touched, std::int64_t own, std::int64_t cur, std::
 // value = special → text, else the value in decimal.
 QString GetValueStr(std::int64_t value, std::int64_t special, const QString& text);
 
-// A fixed table's name for a code; 255 and 65535 give the none text, other codes their number.
+// A fixed table's name for a code, in the interface's language (shownText); 255 and 65535 give
+// the none text, other codes their number.
 QString GetArrName(std::int64_t value, std::span<const QString> table, const QString& noneText = {});
 
 // A name list's line for an id; 255 and 65535 give the none text, ids beyond the list their number.

@@ -19,7 +19,7 @@ ListPane::ListPane(TableListView* view, QWidget* parent)
 {
     setObjectName(QStringLiteral("pnlList"));
     setAccessibleDescription(objectName());
-    setAccessibleName(view->desc().tab);
+    setAccessibleName(shownTab(view->desc().tab));
 
     auto* caption = new QLabel(tr("筛选："), this);
     caption->setObjectName(QStringLiteral("lblFilter"));

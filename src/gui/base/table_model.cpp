@@ -71,7 +71,7 @@ QVariant TableListModel::headerData(int section, Qt::Orientation orientation, in
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
         section < int(m_desc.columns.size()))
-        return m_desc.columns[std::size_t(section)].caption;
+        return shownCaption(m_desc.columns[std::size_t(section)]);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

@@ -29,7 +29,7 @@ TableListView::TableListView(TableListModel* model, ListSortProxy* proxy, QWidge
     }
     const ListDesc& d = m_model->desc();
     setObjectName(d.name);
-    setAccessibleName(d.tab);
+    setAccessibleName(shownTab(d.tab));
     setAccessibleDescription(d.name);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(d.multiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);

@@ -5,6 +5,7 @@
 #include "gui/editors/editor_parts.h"
 #include "gui/editors/uPowColor.h"
 #include "text/code_tables.h"
+#include "text/shown_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -171,7 +172,7 @@ QWidget* TfrmPower::basicPage()
     nameWidget(chkAllSel, QStringLiteral("chkAllSel"), chkAllSel->text());
     boxes->addWidget(chkAllSel, 0, 0);
     for (int p = 0; p < kProvinceCount; ++p) {
-        auto* box = new QCheckBox(codes::Province[std::size_t(p)], grpCity);
+        auto* box = new QCheckBox(shownText(kCodesContext, codes::Province[std::size_t(p)]), grpCity);
         nameWidget(box, QStringLiteral("chk%1").arg(p + 1), box->text());
         chkProvince[std::size_t(p)] = box;
         const int cell = p + 1;

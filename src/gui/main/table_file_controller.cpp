@@ -117,7 +117,7 @@ void TableFileController::exportTable(TableListView* v)
     const int shown = v->rowCountShown();
     const QList<int> selectedRows = v->selectedRowsInOrder();
 
-    TfrmTableExport dlg(d.tab, total, shown, int(selectedRows.size()), &m_main);
+    TfrmTableExport dlg(shownTab(d.tab), total, shown, int(selectedRows.size()), &m_main);
     if (dlg.exec() != QDialog::Accepted)
         return;
     TableExportOptions options;

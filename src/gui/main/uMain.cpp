@@ -13,6 +13,7 @@
 #include "gui/main/check_controller.h"
 #include "gui/main/file_commands.h"
 #include "gui/main/filter_controller.h"
+#include "gui/main/language_controller.h"
 #include "gui/main/list_actions.h"
 #include "gui/main/main_lists.h"
 #include "gui/main/ops_controller.h"
@@ -118,6 +119,7 @@ TfrmMain::TfrmMain(MainOptions options, QWidget* parent)
     new CheckController(*this);
     m_recent = new RecentMenu(*this);
     m_backupCommands = new BackupCommands(*this);
+    new LanguageController(*this);
     connect(m_actions, &ListActions::editRequested, this, [this](TableListView* v) { openEditor(v); });
     connect(m_doc, &ScenarioDoc::changed, this, &TfrmMain::followChange);
     // The modified mark is the history's distance from the saved state.
@@ -222,14 +224,14 @@ void TfrmMain::buildTabs()
             continue;
         QWidget* inner = new QWidget(m_rzpgcBase);
         inner->setObjectName(d.tabObjectName);
-        inner->setAccessibleName(d.tab);
+        inner->setAccessibleName(shownTab(d.tab));
         inner->setAccessibleDescription(inner->objectName());
         auto* lay = new QVBoxLayout(inner);
         lay->setContentsMargins(0, 0, 0, 0);
         TableListView* v = m_lists->createView(d.name, inner);
         m_actions->attach(v);
         lay->addWidget(m_lists->pane(v));
-        m_rzpgcBase->addTab(inner, d.tab);
+        m_rzpgcBase->addTab(inner, shownTab(d.tab));
     }
     m_btnMsgColor = new QPushButton(tr("MSG颜色"), basePage);
     m_btnMsgColor->setObjectName(QStringLiteral("btnMsgColor"));
@@ -261,7 +263,7 @@ void TfrmMain::buildTabs()
             m_actions->attach(v);
             lay->addWidget(m_lists->pane(v));
         }
-        addOuterTab(page, d.tabObjectName, d.tab);
+        addOuterTab(page, d.tabObjectName, shownTab(d.tab));
     }
 
     m_repPage = new QWidget(m_rzPgcMain);
@@ -415,10 +417,11 @@ bool TfrmMain::isListShown(const QString& name) const
 
 bool TfrmMain::showList(const QString& nameOrCaption)
 {
-    // A list's name, its tab's caption or the tab's object name.
+    // A list's name, its tab's caption (as shown, or in Chinese) or the tab's object name.
     auto names = [&nameOrCaption](const QWidget* page, const QString& caption) {
         const ListDesc* d = listOfPage(page);
-        return nameOrCaption == caption || nameOrCaption == page->objectName() || (d && d->name == nameOrCaption);
+        return nameOrCaption == caption || nameOrCaption == page->objectName() ||
+               (d && (d->name == nameOrCaption || d->tab == nameOrCaption));
     };
     for (int i = 0; i < m_rzpgcBase->count(); ++i) {
         if (names(m_rzpgcBase->widget(i), m_rzpgcBase->tabText(i)) && m_rzpgcBase->isTabVisible(i)) {

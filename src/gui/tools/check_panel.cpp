@@ -52,8 +52,8 @@ public:
             const CheckRuleInfo& info = checkRuleInfo(f.rule);
             const ListDesc* list = findList(QString::fromLatin1(f.list));
             // "城市信息 6 邺": the tab that shows the list, the id, the name the list shows.
-            QString record =
-                (list ? list->tab : QString::fromLatin1(f.list)) + QLatin1Char(' ') + QString::number(f.record);
+            QString record = (list ? shownTab(list->tab) : QString::fromLatin1(f.list)) + QLatin1Char(' ') +
+                             QString::number(f.record);
             if (list && list->columns.size() > 1) {
                 const QString name = list->columns[1].text(ctx, f.record);
                 if (!name.isEmpty())

@@ -1,6 +1,7 @@
 #include "gui/tools/compare_panel.h"
 
 #include "text/list_desc.h"
+#include "text/shown_text.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -37,7 +38,7 @@ void nameControl(QWidget* w, const QString& name, const QString& caption)
 QString tableCaption(const char* list)
 {
     const ListDesc* d = findList(QString::fromLatin1(list));
-    return d ? d->tab : QString::fromLatin1(list);
+    return d ? shownTab(d->tab) : QString::fromLatin1(list);
 }
 
 } // namespace
@@ -236,7 +237,7 @@ private:
         if (!cell)
             cell = m_texts ? m_texts->cell(f) : DiffTexts::Cell{};
         switch (column) {
-        case ComparePanel::colColumn: return cell->caption;
+        case ComparePanel::colColumn: return shownText(kColumnContext, cell->caption);
         case ComparePanel::colTextA: return cell->a;
         case ComparePanel::colTextB: return cell->b;
         default: return {};
