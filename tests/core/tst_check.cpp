@@ -512,6 +512,21 @@ private Q_SLOTS:
                 QCOMPARE(c.caption, QString()); // the officer list shows no affinity
             }
         }
+
+        // A force has no name of its own: its ruler names it. The single global record has none.
+        auto c = demoScenario(stSharePK, -1);
+        set(*c, slotPower, 0, "PowColorID", get(*a, slotPower, 0, "PowColorID") + 1);
+        set(*c, slotGlobalInfo, 0, "BegYear", get(*a, slotGlobalInfo, 0, "BegYear") + 1);
+        const ScenarioDiff d2 = compareScenarios(*a, *c);
+        QCOMPARE(d2.fields.size(), std::size_t(2));
+        for (const FieldDiff& f : d2.fields) {
+            if (f.slot == slotPower) {
+                QVERIFY(!texts.recordName(f).isEmpty());
+                QCOMPARE(texts.recordName(f), names[nlGeneral].value(get(*a, slotPower, 0, "Monarch")));
+            }
+            else
+                QCOMPARE(texts.recordName(f), QString());
+        }
     }
 };
 

@@ -267,9 +267,16 @@ const std::vector<QString>& DiffTexts::rowTexts(const ListDesc& list, int record
 QString DiffTexts::recordName(const FieldDiff& d)
 {
     const ListDesc* list = findList(QString::fromLatin1(d.list));
-    if (!list || list->columns.size() < 2 || d.record < 0)
+    if (!list || d.record < 0)
         return {};
-    return rowTexts(*list, d.record)[1];
+    // The record's own name; lists without one are named by their first column after the id
+    // (a corps by its governor, a force by its ruler), unless they hold a single record.
+    int column = list->nameColumn;
+    if (column < 0 && list->rowCount && list->rowCount(m_a.mode()) > 1)
+        column = 1;
+    if (column < 1 || column >= int(list->columns.size()))
+        return {};
+    return rowTexts(*list, d.record)[std::size_t(column)];
 }
 
 // The column that shows a field. When a value changes several columns (strength also changes the

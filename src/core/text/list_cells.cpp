@@ -1,5 +1,7 @@
 #include "text/list_cells.h"
 
+#include "model/tactic_units.h"
+
 #include <cmath>
 
 namespace trell::cells {
@@ -96,17 +98,11 @@ QString hexDump(const Byte* bytes, int n)
 
 std::optional<qint64> tacticRange(Word v)
 {
-    if (v <= 999)
+    if (v < tactic::kRangeBase)
         return 0;
     if (v == kNoneWord)
         return std::nullopt;
-    // (v − 1000) / 250 rounded to the nearest integer, halves to the even neighbour, plus 1.
-    const int d = v - 1000;
-    int q = d / 250;
-    const int rem = d % 250;
-    if (rem * 2 > 250 || (rem * 2 == 250 && (q & 1)))
-        ++q;
-    return q + 1;
+    return tactic::rangeStepOf(v);
 }
 
 ColumnDesc idColumn()
