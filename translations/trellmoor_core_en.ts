@@ -2614,7 +2614,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>Effect</translation>
     </message>
     <message>
-        <location filename="../src/core/text/list_cells.cpp" line="+114"/>
+        <location filename="../src/core/text/list_cells.cpp" line="+110"/>
         <source>编号</source>
         <translation>ID</translation>
     </message>

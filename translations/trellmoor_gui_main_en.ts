@@ -1152,6 +1152,16 @@ To clear all of them, select all first.</translation>
         <source>独立剧本</source>
         <translation>Independent Scenario</translation>
     </message>
+    <message>
+        <location line="+85"/>
+        <source>没有名为“%1”的列表，或当前剧本不显示它。</source>
+        <translation>There is no list named “%1”, or the open scenario does not show it.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>列表“%1”中没有编号为 %2 的记录。</source>
+        <translation>The list “%1” has no record with the ID %2.</translation>
+    </message>
 </context>
 <context>
     <name>trell::TfrmRestoreBackup</name>

@@ -7,21 +7,13 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QTextStream>
 
-int main(int argc, char* argv[])
-{
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--version") == 0) {
-            QTextStream(stdout) << trell::kProgramName << ' ' << trell::kVersion << " (" << trell::kBuildTag << ")\n";
-            return 0;
-        }
-    }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(trell::kProgramName));
-    QApplication::setApplicationVersion(QString::fromUtf8(trell::kVersion));
+namespace {
 
-    QCommandLineParser parser;
+void describeOptions(QCommandLineParser& parser)
+{
     parser.setApplicationDescription(QStringLiteral("Lorvane scenario editor"));
     parser.addHelpOption();
     parser.addOption({QStringLiteral("version"), QStringLiteral("Print the version and exit.")});
@@ -45,31 +37,82 @@ int main(int argc, char* argv[])
                       QStringLiteral("code")});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Scenario file (.s13) to open."),
                                  QStringLiteral("[file]"));
+}
+
+int usageError(const QString& text)
+{
+    QTextStream(stderr) << "trellmoor: " << text << '\n';
+    return 2;
+}
+
+// The value of an integer option; false (after saying why) when it is not a whole number.
+bool intOption(const QCommandLineParser& parser, const char* name, int& out)
+{
+    const QString option = QString::fromLatin1(name);
+    if (!parser.isSet(option))
+        return true;
+    bool ok = false;
+    const int v = parser.value(option).trimmed().toInt(&ok);
+    if (!ok) {
+        usageError(QStringLiteral("--%1 needs a whole number, not '%2'").arg(option, parser.value(option)));
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--version") == 0) {
+            QTextStream(stdout) << trell::kProgramName << ' ' << trell::kVersion << " (" << trell::kBuildTag << ")\n";
+            return 0;
+        }
+        // Help needs no display: answer it before the GUI starts.
+        if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0 || qstrcmp(argv[i], "--help-all") == 0) {
+            QCoreApplication core(argc, argv);
+            QCoreApplication::setApplicationName(QString::fromUtf8(trell::kProgramName));
+            QCommandLineParser parser;
+            describeOptions(parser);
+            parser.process(core); // prints the help and exits
+            return 0;
+        }
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(trell::kProgramName));
+    QApplication::setApplicationVersion(QString::fromUtf8(trell::kVersion));
+
+    QCommandLineParser parser;
+    describeOptions(parser);
     parser.process(app);
 
     trell::MainOptions options;
+    if (!intOption(parser, "scenario", options.scenarioAtStart) || !intOption(parser, "select", options.selectAtStart) ||
+        !intOption(parser, "edit", options.editAtStart))
+        return 2;
+    if ((parser.isSet(QStringLiteral("select")) || parser.isSet(QStringLiteral("edit"))) &&
+        !parser.isSet(QStringLiteral("tab")))
+        return usageError(QStringLiteral("--select and --edit need --tab to name the list"));
+    options.demoFolder = parser.value(QStringLiteral("demo-folder"));
+    if (!options.demoFolder.isEmpty() && !QFileInfo(options.demoFolder).isDir())
+        return usageError(QStringLiteral("the demo folder '%1' does not exist (trellmoor-demo DIR writes one)")
+                              .arg(options.demoFolder));
+    options.tabAtStart = parser.value(QStringLiteral("tab"));
+    if (!parser.positionalArguments().isEmpty())
+        options.openAtStart = parser.positionalArguments().first();
+
     // The language chosen under 选项 → 语言 (or given for this run) applies from the start, before
     // any window exists.
     options.paths = trell::AppPaths::detect();
     QString language = trell::readLanguage(trell::GetIniName(options.paths));
     if (parser.isSet(QStringLiteral("language"))) {
         language = parser.value(QStringLiteral("language"));
-        if (language != QLatin1String(trell::kLanguageChinese) && language != QLatin1String(trell::kLanguageEnglish)) {
-            QTextStream(stderr) << "trellmoor: unknown language '" << language << "' (zh_CN or en)\n";
-            return 2;
-        }
+        if (language != QLatin1String(trell::kLanguageChinese) && language != QLatin1String(trell::kLanguageEnglish))
+            return usageError(QStringLiteral("unknown language '%1' (zh_CN or en)").arg(language));
     }
     trell::installTranslations(app, language);
-    options.demoFolder = parser.value(QStringLiteral("demo-folder"));
-    if (parser.isSet(QStringLiteral("scenario")))
-        options.scenarioAtStart = parser.value(QStringLiteral("scenario")).toInt();
-    options.tabAtStart = parser.value(QStringLiteral("tab"));
-    if (parser.isSet(QStringLiteral("select")))
-        options.selectAtStart = parser.value(QStringLiteral("select")).toInt();
-    if (parser.isSet(QStringLiteral("edit")))
-        options.editAtStart = parser.value(QStringLiteral("edit")).toInt();
-    if (!parser.positionalArguments().isEmpty())
-        options.openAtStart = parser.positionalArguments().first();
 
     trell::TfrmMain w(options);
     w.show();

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -330,6 +331,60 @@ private Q_SLOTS:
         refused.setAccepted(false);
         QApplication::sendEvent(&fx.w(), &refused);
         QVERIFY(!refused.isAccepted());
+    }
+
+    // --tab, --select and --edit at start: a list by name or caption, a record, its editor; what is
+    // not there is said, and nothing else happens.
+    void startAtListFromCommandLine_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<int>("select");
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<QString>("dialog");  // the editor that opens ("": none)
+        QTest::addColumn<QString>("message"); // the warning shown ("": none)
+        QTest::newRow("caption and select") << QStringLiteral("城市信息") << 3 << -1 << QString() << QString();
+        QTest::newRow("name and edit") << QStringLiteral("lvCity") << -1 << 5 << QStringLiteral("TfrmCity") << QString();
+        QTest::newRow("unknown list") << QStringLiteral("lvNoSuch") << 3 << -1 << QString()
+                                      << QStringLiteral("没有名为“lvNoSuch”的列表，或当前剧本不显示它。");
+        QTest::newRow("no such record") << QStringLiteral("lvCity") << -1 << 9999 << QString()
+                                        << QStringLiteral("列表“lvCity”中没有编号为 9999 的记录。");
+    }
+
+    void startAtListFromCommandLine()
+    {
+        QFETCH(QString, tab);
+        QFETCH(int, select);
+        QFETCH(int, edit);
+        QFETCH(QString, dialog);
+        QFETCH(QString, message);
+        QString opened;
+        int editedRecord = -1;
+        if (!dialog.isEmpty()) {
+            onNextDialog<QDialog>([&opened](QDialog* d) {
+                opened = d->objectName();
+                d->reject();
+            });
+        }
+        MainFixture fx(true, {}, [&](MainOptions& o, DemoFixture&) {
+            o.scenarioAtStart = -1;
+            o.tabAtStart = tab;
+            o.selectAtStart = select;
+            o.editAtStart = edit;
+        });
+        QTRY_VERIFY(fx.w().scenario().isOpen());
+        if (!dialog.isEmpty()) {
+            QTRY_COMPARE(opened, dialog);
+            editedRecord = edit;
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(fx.prompter.lastText(), message);
+        TableListView* city = fx.w().list(QStringLiteral("lvCity"));
+        const QList<int> rows = city->selectedRowsInOrder();
+        if (message.isEmpty()) {
+            QVERIFY(city->isVisible());
+            QCOMPARE(rows.size(), 1);
+            QCOMPARE(city->recordAt(rows.first()), select >= 0 ? select : editedRecord);
+        }
     }
 
     void saveWithNothingOpen()

@@ -550,28 +550,45 @@ void TfrmMain::startUp()
     QTimer::singleShot(0, this, [this, problems] {
         if (!problems.isEmpty())
             m_prompter->inform(this, Prompter::Warning, msg::titleInfo(), problems.join(QLatin1Char('\n')));
+        bool opened = true; // a failed open has said why; no second message about its lists
         if (!m_options.openAtStart.isEmpty())
-            m_files->openFile(m_options.openAtStart);
+            opened = m_files->openFile(m_options.openAtStart);
         else if (m_options.scenarioAtStart != -2)
-            m_files->openScenarioId(m_options.scenarioAtStart);
+            opened = m_files->openScenarioId(m_options.scenarioAtStart);
         else if (m_usingDemo)
-            m_files->openScenarioId(-1);
-        if (!m_options.tabAtStart.isEmpty())
-            showList(m_options.tabAtStart);
-        if (m_options.selectAtStart >= 0) {
-            if (TableListView* v = list(m_options.tabAtStart)) {
-                v->selectOnly(v->rowOfRecord(m_options.selectAtStart));
-                v->setFocus();
-                Q_EMIT v->recordChosen(m_options.selectAtStart);
-            }
-        }
-        if (m_options.editAtStart >= 0) {
-            if (TableListView* v = list(m_options.tabAtStart)) {
-                v->selectOnly(v->rowOfRecord(m_options.editAtStart));
-                openEditor(v);
-            }
-        }
+            opened = m_files->openScenarioId(-1);
+        if (opened)
+            startAtList();
     });
+}
+
+void TfrmMain::startAtList()
+{
+    // The list, record and editor the command line names; what cannot be found is said, not
+    // silently skipped.
+    if (m_options.tabAtStart.isEmpty())
+        return;
+    if (!showList(m_options.tabAtStart)) {
+        m_prompter->inform(this, Prompter::Warning, msg::titleInfo(),
+                           tr("没有名为“%1”的列表，或当前剧本不显示它。").arg(m_options.tabAtStart));
+        return;
+    }
+    TableListView* v = m_lists->currentView();
+    const int record = m_options.editAtStart >= 0 ? m_options.editAtStart : m_options.selectAtStart;
+    if (!v || record < 0)
+        return;
+    const int row = v->rowOfRecord(record);
+    if (row < 0) {
+        m_prompter->inform(this, Prompter::Warning, msg::titleInfo(),
+                           tr("列表“%1”中没有编号为 %2 的记录。").arg(m_options.tabAtStart).arg(record));
+        return;
+    }
+    v->selectOnly(row);
+    v->setFocus();
+    if (m_options.editAtStart >= 0)
+        openEditor(v);
+    else
+        Q_EMIT v->recordChosen(record);
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* e)

@@ -112,6 +112,7 @@ public:
 
     // The first showing's start-up (settings, lists, template, window size, start-up open).
     void startUp();
+    void startAtList();
 
 Q_SIGNALS:
     // An import (scenario data, registered officers, a table file) changed the scenario; the
