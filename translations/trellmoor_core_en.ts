@@ -1398,7 +1398,7 @@
     <message>
         <location line="+0"/>
         <source>游戏场</source>
-        <translation>Entertainment hall</translation>
+        <translation>Playhouse</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1448,7 +1448,7 @@
     <message>
         <location line="+0"/>
         <source>品种改良所</source>
-        <translation>Breeding station</translation>
+        <translation>Breeding farm</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1463,12 +1463,12 @@
     <message>
         <location line="+1"/>
         <source>儒学所</source>
-        <translation>Confucian academy</translation>
+        <translation>Confucian hall</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>算术所</source>
-        <translation>Arithmetic school</translation>
+        <translation>Maths school</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1483,7 +1483,7 @@
     <message>
         <location line="+1"/>
         <source>太学</source>
-        <translation>Imperial academy</translation>
+        <translation>Grand academy</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1493,32 +1493,32 @@
     <message>
         <location line="+1"/>
         <source>行军训练所</source>
-        <translation>March training ground</translation>
+        <translation>March training</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>战斗训练所</source>
-        <translation>Combat training ground</translation>
+        <translation>Combat training</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>枪兵训练所</source>
-        <translation>Spear training ground</translation>
+        <translation>Spear training</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>骑兵训练所</source>
-        <translation>Cavalry training ground</translation>
+        <translation>Cavalry training</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>弓兵训练所</source>
-        <translation>Archery training ground</translation>
+        <translation>Archery training</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>特殊训练所</source>
-        <translation>Special training ground</translation>
+        <translation>Special training</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1533,22 +1533,22 @@
     <message>
         <location line="+1"/>
         <source>讨伐盗贼</source>
-        <translation>Bandit suppression</translation>
+        <translation>Bandit hunt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>讨伐盗贼首领</source>
-        <translation>Bandit leader suppression</translation>
+        <translation>Bandit chief hunt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>讨伐盗贼王</source>
-        <translation>Bandit king suppression</translation>
+        <translation>Bandit king hunt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>讨伐盗贼失败</source>
-        <translation>Bandit suppression failed</translation>
+        <translation>Bandit hunt failed</translation>
     </message>
     <message>
         <location line="+4"/>
