@@ -185,7 +185,7 @@
     <message>
         <location line="+0"/>
         <source>喜欢武具</source>
-        <translation>Likes arms</translation>
+        <translation>Likes weapons</translation>
     </message>
     <message>
         <location line="+1"/>

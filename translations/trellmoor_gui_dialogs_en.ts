@@ -531,7 +531,7 @@ lp6: bond level<byte value="xd"/>
     <message>
         <location line="+1"/>
         <source>内政容貌：</source>
-        <translation>Domestic portrait:</translation>
+        <translation>Office portrait:</translation>
     </message>
 </context>
 <context>
@@ -564,7 +564,7 @@ lp6: bond level<byte value="xd"/>
     <message>
         <location line="+1"/>
         <source>内政重臣：</source>
-        <translation>Domestic minister:</translation>
+        <translation>Administration minister:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -589,7 +589,7 @@ lp6: bond level<byte value="xd"/>
     <message>
         <location line="+1"/>
         <source>资金：</source>
-        <translation>Funds:</translation>
+        <translation>Gold:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -629,7 +629,7 @@ lp6: bond level<byte value="xd"/>
     <message>
         <location line="+1"/>
         <source>农业：</source>
-        <translation>Farming:</translation>
+        <translation>Agriculture:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -649,7 +649,7 @@ lp6: bond level<byte value="xd"/>
     <message>
         <location line="+0"/>
         <source>弓兵熟练：</source>
-        <translation>Bow proficiency:</translation>
+        <translation>Archery proficiency:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -674,7 +674,7 @@ lp6: bond level<byte value="xd"/>
     <message>
         <location line="+2"/>
         <source>战场：</source>
-        <translation>War scene:</translation>
+        <translation>Battlefield:</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -829,7 +829,7 @@ they set the reach of investigation and recruitment, also across regions.</trans
     <message>
         <location line="+1"/>
         <source>内政重臣：</source>
-        <translation>Domestic minister:</translation>
+        <translation>Administration minister:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -915,7 +915,7 @@ Then click OK to import.</translation>
     <message>
         <location line="+3"/>
         <source>剧本武将编号</source>
-        <translation>Scenario officer number</translation>
+        <translation>Scenario officer ID</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -930,7 +930,7 @@ Then click OK to import.</translation>
     <message>
         <location line="+1"/>
         <source>剧本武将编号：</source>
-        <translation>Scenario officer number:</translation>
+        <translation>Scenario officer ID:</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1087,7 +1087,7 @@ Then click OK to import.</translation>
     <message>
         <location line="+1"/>
         <source>武力：</source>
-        <translation>Strength:</translation>
+        <translation>War:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1112,7 +1112,7 @@ Then click OK to import.</translation>
     <message>
         <location line="+1"/>
         <source>弓兵适性：</source>
-        <translation>Bow aptitude:</translation>
+        <translation>Archer aptitude:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1127,12 +1127,12 @@ Then click OK to import.</translation>
     <message>
         <location line="+1"/>
         <source>传授特技：</source>
-        <translation>Teaches specialty:</translation>
+        <translation>Taught specialty:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>官爵：</source>
-        <translation>Official rank:</translation>
+        <translation>Official post:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1187,7 +1187,7 @@ Then click OK to import.</translation>
     <message>
         <location line="+1"/>
         <source>无出仕意图</source>
-        <translation>No wish to serve</translation>
+        <translation>Refuses service</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1212,7 +1212,7 @@ Then click OK to import.</translation>
     <message>
         <location line="+1"/>
         <source>威名：</source>
-        <translation>Prestige title:</translation>
+        <translation>Prestige:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1452,17 +1452,17 @@ Historical scenario: lp6, lp7, lp8 are 0.<byte value="xd"/>
     <message>
         <location line="+1"/>
         <source>传授特技：</source>
-        <translation>Teaches specialty:</translation>
+        <translation>Taught specialty:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>威名：</source>
-        <translation>Prestige title:</translation>
+        <translation>Prestige:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>官爵：</source>
-        <translation>Official rank:</translation>
+        <translation>Official post:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1512,7 +1512,7 @@ Historical scenario: lp6, lp7, lp8 are 0.<byte value="xd"/>
     <message>
         <location line="+1"/>
         <source>无出仕意图</source>
-        <translation>No wish to serve</translation>
+        <translation>Refuses service</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1600,7 +1600,7 @@ Historical scenario: lp6, lp7, lp8 are 0.<byte value="xd"/>
     <message>
         <location line="+5"/>
         <source>持有武将：</source>
-        <translation>Holding officer:</translation>
+        <translation>Holder:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2013,7 +2013,7 @@ lp16: wounded recovery (with 10000 wounded, 10 points raise the recovery from 17
     <message>
         <location line="+1"/>
         <source>内政重臣：</source>
-        <translation>Domestic minister:</translation>
+        <translation>Administration minister:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2043,7 +2043,7 @@ lp16: wounded recovery (with 10000 wounded, 10 points raise the recovery from 17
     <message>
         <location line="+3"/>
         <source>史实国号：</source>
-        <translation>Historical country name:</translation>
+        <translation>Historical country:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2202,7 +2202,7 @@ lp16: wounded recovery (with 10000 wounded, 10 points raise the recovery from 17
     <message>
         <location filename="../src/gui/editors/uPrestige.cpp" line="+30"/>
         <source>威名</source>
-        <translation>Prestige Title</translation>
+        <translation>Prestige</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2222,7 +2222,7 @@ lp16: wounded recovery (with 10000 wounded, 10 points raise the recovery from 17
     <message>
         <location line="+3"/>
         <source>必要威名：</source>
-        <translation>Required title:</translation>
+        <translation>Required prestige:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2730,7 +2730,7 @@ lp94: release time of the tactical; 720 is 3 seconds in the game</translation>
     <message>
         <location line="+1"/>
         <source>农业</source>
-        <translation>Farming</translation>
+        <translation>Agriculture</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2791,7 +2791,7 @@ lp10: bound troop type</translation>
     <message>
         <location filename="../src/gui/editors/uWarScene.cpp" line="+81"/>
         <source>战场信息</source>
-        <translation>War Scene</translation>
+        <translation>Battlefield</translation>
     </message>
     <message>
         <location line="+22"/>
