@@ -3414,6 +3414,359 @@ updates both cities&apos; governor, corps and three ministers</translation>
     </message>
 </context>
 <context>
+    <name>RepLog</name>
+    <message>
+        <location filename="../src/core/ops/rep_log.cpp" line="+16"/>
+        <source>武将对换</source>
+        <translation>Officer swap</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>关联血缘调整</source>
+        <translation>Bloodline updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>关联父亲调整</source>
+        <translation>Father updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>关联母亲调整</source>
+        <translation>Mother updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>关联配偶1调整</source>
+        <translation>Spouse 1 updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>关联配偶2调整</source>
+        <translation>Spouse 2 updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>关联配偶3调整</source>
+        <translation>Spouse 3 updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>关联义兄弟调整</source>
+        <translation>Sworn brother updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>关联仇敌调整</source>
+        <translation>Enemy updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>关联绊1调整</source>
+        <translation>Bond 1 updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>关联绊2调整</source>
+        <translation>Bond 2 updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>关联绊3调整</source>
+        <translation>Bond 3 updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>关联绊4调整</source>
+        <translation>Bond 4 updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>关联绊5调整</source>
+        <translation>Bond 5 updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>关联禁止仕官君主调整</source>
+        <translation>Refused ruler updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>关联亲近感调整</source>
+        <translation>Affinity updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>势力君主调整</source>
+        <translation>Force ruler updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>势力军师重臣调整</source>
+        <translation>Force strategist minister updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>势力内政重臣调整</source>
+        <translation>Force administration minister updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>势力军事重臣调整</source>
+        <translation>Force military minister updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>军团都督调整</source>
+        <translation>Corps commander updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>军团军师重臣调整</source>
+        <translation>Corps strategist minister updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>军团内政重臣调整</source>
+        <translation>Corps administration minister updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>军团军事重臣调整</source>
+        <translation>Corps military minister updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>城市太守调整</source>
+        <translation>City governor updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>城市军师重臣调整</source>
+        <translation>City strategist minister updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>城市内政重臣调整</source>
+        <translation>City administration minister updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>城市军事重臣调整</source>
+        <translation>City military minister updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>宝物持有武将调整</source>
+        <translation>Treasure holder updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>汉帝调整</source>
+        <translation>Han emperor updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>全局lp4C调整</source>
+        <translation>Global lp4C updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>推荐武将调整</source>
+        <translation>Recommended officer updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>威名固有武将调整</source>
+        <translation>Prestige inherent officer updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>武将归属城市对调</source>
+        <translation>Officers' cities swapped</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>武将所属城市调整</source>
+        <translation>Officer's city updated</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>城市军团调整</source>
+        <translation>City corps updated</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>源武将【%1】与目标武将【%2】</source>
+        <translation>Source officer [%1] and target officer [%2]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>武将【%1】的血缘，原【%2】调整为【%3】</source>
+        <translation>Officer [%1], bloodline: [%2] → [%3]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>武将【%1】的父亲，原【%2】调整为【%3】</source>
+        <translation>Officer [%1], father: [%2] → [%3]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>武将【%1】的母亲，原【%2】调整为【%3】</source>
+        <translation>Officer [%1], mother: [%2] → [%3]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>武将【%1】的配偶，原【%2】调整为【%3】</source>
+        <translation>Officer [%1], spouse: [%2] → [%3]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>武将【%1】的义兄弟，原【%2】调整为【%3】</source>
+        <translation>Officer [%1], sworn brother: [%2] → [%3]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>武将【%1】的仇敌，原【%2】调整为【%3】</source>
+        <translation>Officer [%1], enemy: [%2] → [%3]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>武将【%1】的绊，原【%2】调整为【%3】</source>
+        <translation>Officer [%1], bond: [%2] → [%3]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>武将【%1】的禁止仕官君主，原【%2】调整为【%3】</source>
+        <translation>Officer [%1], refused ruler: [%2] → [%3]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>武将【%1】的亲近感【%2】，原【%3】调整为【%4】</source>
+        <translation>Officer [%1], affinity [%2]: [%3] → [%4]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>势力ID【%1】的君主，原【%2】调整为【%3】</source>
+        <translation>Force ID [%1], ruler: [%2] → [%3]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>势力ID【%1】的军师重臣，原【%2】调整为【%3】</source>
+        <translation>Force ID [%1], strategist minister: [%2] → [%3]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>势力ID【%1】的内政重臣，原【%2】调整为【%3】</source>
+        <translation>Force ID [%1], administration minister: [%2] → [%3]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>势力ID【%1】的军事重臣，原【%2】调整为【%3】</source>
+        <translation>Force ID [%1], military minister: [%2] → [%3]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>军团ID【%1】的都督，原【%2】调整为【%3】</source>
+        <translation>Corps ID [%1], commander: [%2] → [%3]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>军团ID【%1】的军师重臣，原【%2】调整为【%3】</source>
+        <translation>Corps ID [%1], strategist minister: [%2] → [%3]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>军团ID【%1】的内政重臣，原【%2】调整为【%3】</source>
+        <translation>Corps ID [%1], administration minister: [%2] → [%3]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>军团ID【%1】的军事重臣，原【%2】调整为【%3】</source>
+        <translation>Corps ID [%1], military minister: [%2] → [%3]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>城市ID【%1】的太守，原【%2】调整为【%3】</source>
+        <translation>City ID [%1], governor: [%2] → [%3]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>城市ID【%1】的军师重臣，原【%2】调整为【%3】</source>
+        <translation>City ID [%1], strategist minister: [%2] → [%3]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>城市ID【%1】的内政重臣，原【%2】调整为【%3】</source>
+        <translation>City ID [%1], administration minister: [%2] → [%3]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>城市ID【%1】的军事重臣，原【%2】调整为【%3】</source>
+        <translation>City ID [%1], military minister: [%2] → [%3]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>宝物ID【%1】的持有武将，原【%2】调整为【%3】</source>
+        <translation>Treasure ID [%1], holder: [%2] → [%3]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>全局信息的汉帝，原【%1】调整为【%2】</source>
+        <translation>Global info, Han emperor: [%1] → [%2]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>全局信息的lp4C，原【%1】调整为【%2】</source>
+        <translation>Global info, lp4C: [%1] → [%2]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>推荐武将【%1】，原【%2】调整为【%3】</source>
+        <translation>Recommended officer [%1]: [%2] → [%3]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>威名ID【%1】的固有武将，原【%2】调整为【%3】</source>
+        <translation>Prestige ID [%1], inherent officer: [%2] → [%3]</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>源所属城市【%1】与目标所属城市【%2】</source>
+        <translation>Source city [%1] and target city [%2]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>武将【%1】，原【%2】调整为【%3】</source>
+        <translation>Officer [%1], city: [%2] → [%3]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>城市【%1】太守，原太守ID【%2】调整为【%3】</source>
+        <translation>City [%1], governor ID: [%2] → [%3]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>城市【%1】军师重臣，原军师重臣ID【%2】调整为【%3】</source>
+        <translation>City [%1], strategist minister ID: [%2] → [%3]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>城市【%1】内政重臣，原内政重臣ID【%2】调整为【%3】</source>
+        <translation>City [%1], administration minister ID: [%2] → [%3]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>城市【%1】军事重臣，原军事重臣ID【%2】调整为【%3】</source>
+        <translation>City [%1], military minister ID: [%2] → [%3]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>城市军团，原军团ID【%1】调整为【%2】</source>
+        <translation>City corps, corps ID: [%1] → [%2]</translation>
+    </message>
+</context>
+<context>
     <name>ScenarioName</name>
     <message>
         <location filename="../src/core/container/scenario_io.cpp" line="+24"/>

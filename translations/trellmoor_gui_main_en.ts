@@ -590,7 +590,7 @@ To clear all of them, select all first.</translation>
 <context>
     <name>trell::RepListView</name>
     <message>
-        <location filename="../src/gui/ops/rep_list.cpp" line="+85"/>
+        <location filename="../src/gui/ops/rep_list.cpp" line="+93"/>
         <source>对换信息明细</source>
         <translation>Swap Details</translation>
     </message>
@@ -598,7 +598,7 @@ To clear all of them, select all first.</translation>
 <context>
     <name>trell::RepLogModel</name>
     <message>
-        <location line="-68"/>
+        <location line="-76"/>
         <source>序</source>
         <translation>No.</translation>
     </message>

@@ -1,10 +1,12 @@
 // Officer swap (GenRep), single and batch, and the rows of the swap detail list.
 
+#include "ops/city_rep.h"
 #include "ops/gen_rep.h"
 #include "ops/rep_log.h"
 #include "ops_test_util.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 using namespace trell;
@@ -537,6 +539,71 @@ private Q_SLOTS:
                  QStringLiteral("添加无效，同一个武将不能添加到列表中！！！"));
         QCOMPARE(repBatchAddMessage(RepBatchCheck::Duplicate),
                  QStringLiteral("添加无效，当前批量对换列表中，已存在相同的【源武将】-【目标武将】！"));
+    }
+
+    // The list shows each logged line in the interface language through its operation and its
+    // description's template: every kind of line a swap or a city swap logs is among the sources of
+    // the translation, and every source is a line that is logged.
+    void everyLogLineHasItsTranslationSource()
+    {
+        QSet<QString> ops, templates;
+        QStringList unknown;
+        auto take = [&](const QStringList& log) {
+            for (const RepRow& row : FillRepLst(log)) {
+                const QString t = repTextTemplate(row.text);
+                ops << row.operation;
+                templates << t;
+                const auto known = [](const std::vector<const char*>& list, const QString& text) {
+                    return std::any_of(list.begin(), list.end(),
+                                       [&text](const char* k) { return QString::fromUtf8(k) == text; });
+                };
+                if (!known(repOperations(), row.operation) || !known(repTextTemplates(), t))
+                    unknown << row.operation + QLatin1Char('|') + t;
+            }
+        };
+        for (const TKT_SecMode m : {stSharePK, stSecPK}) {
+            // Every officer-id field names S.
+            const Word S = 300, T = 1500;
+            auto s = cleanScenario(m);
+            for (const RefSite& site : officerSites(m))
+                writeField(recordOf(*s, m, site.type, site.record), *site.field, S);
+            QStringList names = generalNames(), log;
+            QVERIFY(GenRep(*s, names, S, T, log).swapped);
+            take(log);
+
+            // Two cities with officers, different leaders and corps.
+            auto c = cleanScenario(m);
+            if (m == stSharePK)
+                c->S13GeneralPKArr[1].TheCIty = 6;
+            else
+                c->S13GeneralPKI_Arr[1].TheCIty = 6;
+            TS13City& a = c->S13CityArr[6];
+            a.PrefectGen = 100;
+            a.JSMinister = 101;
+            a.NZMinister = 102;
+            a.MtMinister = 103;
+            a.CorpsID = 4;
+            log.clear();
+            QVERIFY(CityRep(*c, generalNames(), cityNames(), 6, 13, log));
+            take(log);
+        }
+        QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QLatin1Char('\n'))));
+        for (const char* op : repOperations())
+            QVERIFY2(ops.contains(QString::fromUtf8(op)), op);
+        for (const char* t : repTextTemplates())
+            QVERIFY2(templates.contains(QString::fromUtf8(t)), t);
+
+        // Names are bracket contents: they stay whole, "%2" in a name included; an unclosed bracket
+        // has no template.
+        QStringList contents;
+        QCOMPARE(repTextTemplate(QStringLiteral("武将【7：甲%2】的仇敌，原【10】调整为【20】"), &contents),
+                 QStringLiteral("武将【%1】的仇敌，原【%2】调整为【%3】"));
+        QCOMPARE(contents, QStringList({"7：甲%2", "10", "20"}));
+        QCOMPARE(repTextTemplate(QStringLiteral("武将【7：甲")), QString());
+        // Without a translation a line is shown as logged.
+        const QString line = QStringLiteral("武将【7：甲】的仇敌，原【10】调整为【20】");
+        QCOMPARE(shownRepText(line), line);
+        QCOMPARE(shownRepOperation(QStringLiteral("关联仇敌调整")), QStringLiteral("关联仇敌调整"));
     }
 
     void detailRows_data()

@@ -8,6 +8,8 @@
 #include "gui/base/table_view.h"
 #include "gui/base/translations.h"
 #include "gui/main/main_lists.h"
+#include "gui/ops/rep_list.h"
+#include "ops/rep_log.h"
 #include "gui_fixture.h"
 #include "settings/sec_ini.h"
 #include "text/choices.h"
@@ -171,6 +173,13 @@ private Q_SLOTS:
         QVERIFY(local && governor);
         QCOMPARE(choiceList(*local, w.scenario(), w.names()).texts.value(region), english);
         QCOMPARE(choiceList(*governor, w.scenario(), w.names()).texts.last(), QStringLiteral("None"));
+
+        // The swap details: logged in Chinese, shown in English; names stay as they are.
+        auto* rep = w.findChild<RepListView*>(QStringLiteral("lvRep"));
+        QVERIFY(rep);
+        rep->FillRepLst({QStringLiteral("关联配偶1调整|武将【5：甲】的配偶，原【20】调整为【10】|1")});
+        QCOMPARE(rep->textAt(rep->rowCountShown() - 1, 1), QStringLiteral("Spouse 1 updated"));
+        QCOMPARE(rep->textAt(rep->rowCountShown() - 1, 2), QStringLiteral("Officer [5：甲], spouse: [20] → [10]"));
     }
 
     // Without catalogues the window is exactly the Chinese of the code.
@@ -216,6 +225,10 @@ private Q_SLOTS:
         }
         check(kCodesContext, codes::ModuleDefault);
         check(kCodesContext, codes::ModelDefault);
+        for (const char* op : repOperations())
+            check("RepLog", QString::fromUtf8(op));
+        for (const char* t : repTextTemplates())
+            check("RepLog", QString::fromUtf8(t));
         QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
     }
 

@@ -21,4 +21,22 @@ struct RepRow {
 // stays whole inside the description.
 std::vector<RepRow> FillRepLst(const QStringList& log);
 
+// The log is written in Chinese: it is the swap's record, and `trellmoor-cli swap --log` writes it
+// for other tools. The list shows it in the interface language. An operation is one of a fixed set
+// of texts; a description is a template (its text outside 【】, each bracket's content standing as
+// %1, %2 …) filled with what the brackets hold: ids and names, which stay as they are. A line whose
+// template has no translation is shown as logged.
+QString shownRepOperation(const QString& operation);
+QString shownRepText(const QString& text);
+
+// The template of a description ("武将【12：甲】的配偶，原【3】调整为【5】" gives
+// "武将【%1】的配偶，原【%2】调整为【%3】") and the bracket contents; empty when a bracket is
+// not closed or there are more than nine of them.
+QString repTextTemplate(const QString& text, QStringList* contents = nullptr);
+
+// Every operation and description template a swap or city swap logs, in the order of the code that
+// logs them (the translation's source texts).
+const std::vector<const char*>& repOperations();
+const std::vector<const char*>& repTextTemplates();
+
 } // namespace trell

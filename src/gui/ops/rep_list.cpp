@@ -37,7 +37,13 @@ QVariant RepLogModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= int(m_rows.size()) || index.column() >= columnCount())
         return {};
-    const QStringList& row = m_rows[std::size_t(index.row())];
+    const std::size_t r = std::size_t(index.row());
+    QStringList& row = m_rows[r];
+    if (!m_shown[r]) {
+        row[1] = shownRepOperation(row[1]);
+        row[2] = shownRepText(row[2]);
+        m_shown[r] = true;
+    }
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
         return row.value(index.column());
     if (role == kSortValueRole) {
@@ -60,6 +66,7 @@ void RepLogModel::clear()
 {
     beginResetModel();
     m_rows.clear();
+    m_shown.clear();
     endResetModel();
 }
 
@@ -71,6 +78,7 @@ void RepLogModel::append(const std::vector<RepRow>& rows)
     beginInsertRows({}, first, first + int(rows.size()) - 1);
     for (const RepRow& r : rows)
         m_rows.push_back({r.caption, r.operation, r.text, r.category});
+    m_shown.resize(m_rows.size(), false);
     endInsertRows();
 }
 

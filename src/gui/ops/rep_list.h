@@ -30,7 +30,10 @@ public:
     void append(const std::vector<RepRow>& rows);
 
 private:
-    std::vector<QStringList> m_rows;
+    // The rows as logged; an operation and description are put into the interface language when
+    // first shown (a batch logs tens of thousands of lines, most never scrolled to).
+    mutable std::vector<QStringList> m_rows;
+    mutable std::vector<bool> m_shown;
 };
 
 class RepListView : public QTableView {
