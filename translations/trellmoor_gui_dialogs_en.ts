@@ -1046,7 +1046,7 @@ Then click OK to import.</translation>
     <message>
         <location line="+10"/>
         <source>注：编号900以后的武将，要使用，先设定好“属性&quot;，并把&quot;无出仕官意图&quot;取消勾选。</source>
-        <translation>Note: to use an officer numbered 900 or above, first set &quot;Attribute&quot; and untick &quot;No wish to serve&quot;.</translation>
+        <translation>Note: to use an officer numbered 900 or above, first set &quot;Attribute&quot; and untick &quot;Refuses service&quot;.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1172,7 +1172,7 @@ Then click OK to import.</translation>
     <message>
         <location line="+1"/>
         <source>禁止仕官君主：</source>
-        <translation>Never serves ruler:</translation>
+        <translation>Refused ruler:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1302,7 +1302,7 @@ Then click OK to import.</translation>
     <message>
         <location line="+2"/>
         <source>当武将状态不是现役时，保存时所属军团、官爵、原始忠诚、功绩为空</source>
-        <translation>When an officer is not in active service, clear corps, official rank, base loyalty and merit on OK</translation>
+        <translation>When an officer is not in active service, clear corps, official post, base loyalty and merit on OK</translation>
     </message>
 </context>
 <context>
@@ -1482,7 +1482,7 @@ Historical scenario: lp6, lp7, lp8 are 0.<byte value="xd"/>
     <message>
         <location line="+1"/>
         <source>禁止仕官君主：</source>
-        <translation>Never serves ruler:</translation>
+        <translation>Refused ruler:</translation>
     </message>
     <message>
         <location line="+1"/>

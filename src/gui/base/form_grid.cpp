@@ -2,11 +2,25 @@
 
 #include "gui/base/edit_scheme.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace trell {
+
+void fitToItems(QComboBox* combo, int minChars, int maxChars)
+{
+    // minimumContentsLength counts average characters; a CJK character is about two of them.
+    const QFontMetrics fm(combo->font());
+    const int average = std::max(1, fm.averageCharWidth());
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        widest = std::max(widest, fm.horizontalAdvance(combo->itemText(i)));
+    combo->setMinimumContentsLength(std::clamp((widest + average - 1) / average, minChars, maxChars));
+}
 
 FormGrid::FormGrid(EditorDialog& dlg, QGridLayout* grid, int columns)
     : m_dlg(dlg)

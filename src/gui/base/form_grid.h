@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QComboBox;
 class QGridLayout;
 class QLabel;
 class QWidget;
@@ -29,6 +30,10 @@ private:
     int m_columns;
     int m_n = 0;
 };
+
+// Makes a combo wide enough to show its widest item whole, in the language shown, but no wider
+// than `maxChars` average characters and no narrower than `minChars`. Call after it is filled.
+void fitToItems(QComboBox* combo, int minChars, int maxChars);
 
 // A word-wrapped note in a colour ("#0000ff" blue notes, "#ff0000" red ones).
 QLabel* noteLabel(const QString& text, const char* colour, QWidget* parent);

@@ -155,7 +155,7 @@ QWidget* TfrmCity::facilityGroup()
         if (inRow == 0)
             grid->addWidget(new QLabel(fieldCaption(rowName), box), row, 0, Qt::AlignRight);
         QComboBox* facs = addCombo(QStringLiteral("cbbFacsID%1").arg(n), numbered("FacsID", n).c_str());
-        facs->setMinimumContentsLength(kFacilityNameLength);
+        fitToItems(facs, 6, kFacilityNameLength);
         facs->setAccessibleName(tr("%1%2", "a facility slot: its row's name and its number in the row")
                                     .arg(rowName, QString::number(inRow + 1)));
         QCheckBox* built = addCheck(QStringLiteral("chkbFBuild%1").arg(n), numbered("bFBuild", n).c_str(), tr("建成"));

@@ -24,7 +24,7 @@ public:
     static constexpr int kTechSlots = 12;
     static constexpr int kFacilitySlots = 16;
     static constexpr int kFacilitiesPerRow = 4;
-    static constexpr int kFacilityNameLength = 12; // characters a facility combo shows whole (English names)
+    static constexpr int kFacilityNameLength = 12; // the widest a facility combo grows to show its names whole
     static constexpr int kNeighbours = 7;
     static constexpr int kUnknownBytes = 5;
 

@@ -36,7 +36,7 @@ SpecialtyGroup::SpecialtyGroup(EditorDialog& dlg, Prompter& prompter, QWidget* p
         const int i = n - 1;
         spEff[i] = dlg.addCombo(QStringLiteral("cbbSpEff%1").arg(n), ("SpEff" + std::to_string(n)).c_str());
         spEffV[i] = dlg.addEdit(QStringLiteral("edtSpEff%1V").arg(n), ("SpEff" + std::to_string(n) + "V").c_str());
-        spEff[i]->setMinimumContentsLength(4);
+        fitToItems(spEff[i], 4, 12);
         spEffV[i]->setMaximumWidth(36);
         spEffV[i]->setToolTip(tr("范围：0-9"));
         spEffV[i]->setAccessibleName(tr("特技%1等级").arg(n));
