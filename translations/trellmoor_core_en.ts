@@ -2557,7 +2557,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
     <message>
         <location line="+1"/>
         <source>系统</source>
-        <translation>System</translation>
+        <translation>Line</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3041,7 +3041,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <location line="-121"/>
         <location line="+123"/>
         <source>所在</source>
-        <translation>Whereabouts</translation>
+        <translation>Location</translation>
     </message>
     <message>
         <location line="-121"/>

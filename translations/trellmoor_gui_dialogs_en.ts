@@ -1656,7 +1656,7 @@ Historical scenario: lp6, lp7, lp8 are 0.<byte value="xd"/>
     <message>
         <location line="-6"/>
         <source>上升值：</source>
-        <translation>Increase:</translation>
+        <translation>Bonus:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1671,7 +1671,7 @@ Historical scenario: lp6, lp7, lp8 are 0.<byte value="xd"/>
     <message>
         <location line="+4"/>
         <source>价值：</source>
-        <translation>Worth:</translation>
+        <translation>Value:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2242,17 +2242,17 @@ lp16: wounded recovery (with 10000 wounded, 10 points raise the recovery from 17
     <message>
         <location line="+4"/>
         <source>固有武将</source>
-        <translation>Reserved officers</translation>
+        <translation>Inherent officers</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>固有%1</source>
-        <translation>Reserved %1</translation>
+        <translation>Inherent %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>固有：</source>
-        <translation>Reserved:</translation>
+        <translation>Inherent:</translation>
     </message>
     <message>
         <location line="+6"/>
