@@ -89,8 +89,8 @@ int main(int argc, char* argv[])
     parser.process(app);
 
     trell::MainOptions options;
-    if (!intOption(parser, "scenario", options.scenarioAtStart) || !intOption(parser, "select", options.selectAtStart) ||
-        !intOption(parser, "edit", options.editAtStart))
+    if (!intOption(parser, "scenario", options.scenarioAtStart) ||
+        !intOption(parser, "select", options.selectAtStart) || !intOption(parser, "edit", options.editAtStart))
         return 2;
     if ((parser.isSet(QStringLiteral("select")) || parser.isSet(QStringLiteral("edit"))) &&
         !parser.isSet(QStringLiteral("tab")))

@@ -523,8 +523,7 @@ private Q_SLOTS:
             if (f.slot == slotPower) {
                 QVERIFY(!texts.recordName(f).isEmpty());
                 QCOMPARE(texts.recordName(f), names[nlGeneral].value(get(*a, slotPower, 0, "Monarch")));
-            }
-            else
+            } else
                 QCOMPARE(texts.recordName(f), QString());
         }
     }

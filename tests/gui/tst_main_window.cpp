@@ -343,7 +343,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("dialog");  // the editor that opens ("": none)
         QTest::addColumn<QString>("message"); // the warning shown ("": none)
         QTest::newRow("caption and select") << QStringLiteral("城市信息") << 3 << -1 << QString() << QString();
-        QTest::newRow("name and edit") << QStringLiteral("lvCity") << -1 << 5 << QStringLiteral("TfrmCity") << QString();
+        QTest::newRow("name and edit") << QStringLiteral("lvCity") << -1 << 5 << QStringLiteral("TfrmCity")
+                                       << QString();
         QTest::newRow("unknown list") << QStringLiteral("lvNoSuch") << 3 << -1 << QString()
                                       << QStringLiteral("没有名为“lvNoSuch”的列表，或当前剧本不显示它。");
         QTest::newRow("no such record") << QStringLiteral("lvCity") << -1 << 9999 << QString()
