@@ -3583,12 +3583,12 @@ updates both cities&apos; governor, corps and three ministers</translation>
     <message>
         <location line="+1"/>
         <source>武将归属城市对调</source>
-        <translation>Officers' cities swapped</translation>
+        <translation>Officers&apos; cities swapped</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>武将所属城市调整</source>
-        <translation>Officer's city updated</translation>
+        <translation>Officer&apos;s city updated</translation>
     </message>
     <message>
         <location line="+1"/>

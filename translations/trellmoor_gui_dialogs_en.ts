@@ -237,7 +237,7 @@
 <context>
     <name>trell::EditorParts</name>
     <message>
-        <location filename="../src/gui/editors/editor_parts.cpp" line="+17"/>
+        <location filename="../src/gui/editors/editor_parts.cpp" line="+18"/>
         <source>%1：</source>
         <translation>%1:</translation>
     </message>
@@ -265,6 +265,31 @@
         <location line="+3"/>
         <source>模板：</source>
         <translation>Template:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>绊</source>
+        <translation>Bonds</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>绊武将%1</source>
+        <translation>Bond officer %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>绊名%1</source>
+        <translation>Bond name %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>武将</source>
+        <translation>Officer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>绊名</source>
+        <translation>Bond name</translation>
     </message>
 </context>
 <context>
@@ -1550,31 +1575,6 @@ Historical scenario: lp6, lp7, lp8 are 0.<byte value="xd"/>
         <location line="+3"/>
         <source>配偶1</source>
         <translation>Spouse 1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>绊</source>
-        <translation>Bonds</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>绊武将%1</source>
-        <translation>Bond officer %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>绊名%1</source>
-        <translation>Bond name %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>武将</source>
-        <translation>Officer</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>绊名</source>
-        <translation>Bond name</translation>
     </message>
 </context>
 <context>

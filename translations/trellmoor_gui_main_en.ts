@@ -208,7 +208,7 @@
         <translation>Template applied!</translation>
     </message>
     <message>
-        <location filename="../src/gui/base/form_grid.cpp" line="+26"/>
+        <location filename="../src/gui/base/form_grid.cpp" line="+40"/>
         <source>范围：%1</source>
         <translation>Range: %1</translation>
     </message>
@@ -881,7 +881,7 @@ To clear all of them, select all first.</translation>
 <context>
     <name>trell::TfrmGen_Nexus</name>
     <message>
-        <location filename="../src/gui/ops/uGen_Nexus.cpp" line="+27"/>
+        <location filename="../src/gui/ops/uGen_Nexus.cpp" line="+29"/>
         <source>血缘：</source>
         <translation>Bloodline:</translation>
     </message>
@@ -957,31 +957,6 @@ To clear all of them, select all first.</translation>
         <location line="+4"/>
         <source>人物关系</source>
         <translation>Relations</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>绊</source>
-        <translation>Bonds</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>绊武将%1</source>
-        <translation>Bond officer %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>绊名%1</source>
-        <translation>Bond name %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>武将</source>
-        <translation>Officer</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>绊名</source>
-        <translation>Bond name</translation>
     </message>
 </context>
 <context>

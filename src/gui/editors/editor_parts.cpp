@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,6 +66,34 @@ void showNoneAsEmpty(EditorDialog::Binding& b)
     auto* e = qobject_cast<QLineEdit*>(b.control);
     const std::int64_t none = b.field->none;
     b.show = [e, none](std::int64_t v) { e->setText(v == none ? QString() : QString::number(v)); };
+}
+
+QGroupBox* bondGroup(EditorDialog& dlg, BondSlots* out)
+{
+    auto* box = new QGroupBox(QCoreApplication::translate("trell::EditorParts", "绊"), &dlg);
+    box->setObjectName(QStringLiteral("grpBond"));
+    box->setAccessibleName(box->title());
+    box->setAccessibleDescription(box->objectName());
+    auto* grid = new QGridLayout(box);
+    for (int k = 1; k <= kBondSlots; ++k) {
+        QComboBox* officer = dlg.addCombo(QStringLiteral("cbbGB%1").arg(k), ("Bond" + std::to_string(k)).c_str());
+        QComboBox* bond = dlg.addCombo(QStringLiteral("cbbB%1").arg(k), ("BondID" + std::to_string(k)).c_str());
+        officer->setAccessibleName(QCoreApplication::translate("trell::EditorParts", "绊武将%1").arg(k));
+        bond->setAccessibleName(QCoreApplication::translate("trell::EditorParts", "绊名%1").arg(k));
+        grid->addWidget(dlg.label(QCoreApplication::translate("trell::EditorParts", "武将"), officer), k - 1, 0,
+                        Qt::AlignRight);
+        grid->addWidget(officer, k - 1, 1);
+        grid->addWidget(dlg.label(QCoreApplication::translate("trell::EditorParts", "绊名"), bond), k - 1, 2,
+                        Qt::AlignRight);
+        grid->addWidget(bond, k - 1, 3);
+        if (out) {
+            out->officer[std::size_t(k - 1)] = officer;
+            out->bond[std::size_t(k - 1)] = bond;
+        }
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    return box;
 }
 
 } // namespace trell

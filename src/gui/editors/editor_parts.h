@@ -1,10 +1,14 @@
 #pragma once
 // Parts the record dialogs share: the read-only help memo "提示信息" beside the fields, the
 // template row ("模板：" with "套取"), the edits that show a none value as an empty edit, the
-// caption of a field named only by its record name, and the note under dialogs with blue captions.
+// caption of a field named only by its record name, the note under dialogs with blue captions, and
+// the officer's bond group.
 // Their texts are translated under the context "trell::EditorParts".
 
 #include "gui/base/edit_scheme.h"
+#include "model/records.h"
+
+#include <array>
 
 class QComboBox;
 class QGroupBox;
@@ -25,6 +29,14 @@ struct PresetRow {
     QPushButton* button = nullptr;
 };
 PresetRow presetRow(EditorDialog& dlg, std::vector<EditorDialog::Preset> presets, const QString& doneText = {});
+
+// The officer's five bonds, "绊": for each slot k (1–5) a combo of the bond's officer (cbbGBk, field
+// Bondk) and one of its bond (cbbBk, BondIDk), side by side. `out` receives them in order.
+struct BondSlots {
+    std::array<QComboBox*, kBondSlots> officer{};
+    std::array<QComboBox*, kBondSlots> bond{};
+};
+QGroupBox* bondGroup(EditorDialog& dlg, BondSlots* out = nullptr);
 
 // The caption of a field the game's data names only by its record name ("lp5" gives "lp5："): the
 // colon follows the interface's language.

@@ -277,19 +277,7 @@ TfrmI_General::TfrmI_General(EditorContext ctx, QWidget* parent)
     if (auto* c = findChild<QComboBox*>(QStringLiteral("cbbWife1")))
         c->setAccessibleName(tr("配偶1"));
 
-    auto* grpBond = new QGroupBox(tr("绊"), this);
-    grpBond->setObjectName(QStringLiteral("grpBond"));
-    auto* bgrid = new QGridLayout(grpBond);
-    for (int k = 1; k <= 5; ++k) {
-        QComboBox* gb = addCombo(QStringLiteral("cbbGB%1").arg(k), ("Bond" + std::to_string(k)).c_str());
-        QComboBox* b = addCombo(QStringLiteral("cbbB%1").arg(k), ("BondID" + std::to_string(k)).c_str());
-        gb->setAccessibleName(tr("绊武将%1").arg(k));
-        b->setAccessibleName(tr("绊名%1").arg(k));
-        bgrid->addWidget(label(tr("武将"), gb), k - 1, 0, Qt::AlignRight);
-        bgrid->addWidget(gb, k - 1, 1);
-        bgrid->addWidget(label(tr("绊名"), b), k - 1, 2, Qt::AlignRight);
-        bgrid->addWidget(b, k - 1, 3);
-    }
+    QGroupBox* grpBond = bondGroup(*this);
 
     auto* left = new QVBoxLayout;
     left->addWidget(grpBase);

@@ -1,5 +1,7 @@
 #include "gui/ops/uGen_Nexus.h"
 
+#include "gui/editors/editor_parts.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -64,25 +66,12 @@ TfrmGen_Nexus::TfrmGen_Nexus(EditorContext ctx, QWidget* parent)
     }
     ngrid->setColumnStretch(1, 1);
 
-    auto* grpBond = new QGroupBox(tr("绊"), this);
-    grpBond->setObjectName(QStringLiteral("grpBond"));
-    grpBond->setAccessibleName(grpBond->title());
-    grpBond->setAccessibleDescription(grpBond->objectName());
-    auto* bgrid = new QGridLayout(grpBond);
-    for (int k = 1; k <= kBondSlots; ++k) {
-        QComboBox* gb = addCombo(QStringLiteral("cbbGB%1").arg(k), ("Bond" + std::to_string(k)).c_str());
-        QComboBox* b = addCombo(QStringLiteral("cbbB%1").arg(k), ("BondID" + std::to_string(k)).c_str());
-        gb->setAccessibleName(tr("绊武将%1").arg(k));
-        b->setAccessibleName(tr("绊名%1").arg(k));
-        bgrid->addWidget(label(tr("武将"), gb), k - 1, 0, Qt::AlignRight);
-        bgrid->addWidget(gb, k - 1, 1);
-        bgrid->addWidget(label(tr("绊名"), b), k - 1, 2, Qt::AlignRight);
-        bgrid->addWidget(b, k - 1, 3);
-        combos[std::size_t(nxBond1 + k - 1)] = gb;
-        combos[std::size_t(nxBondID1 + k - 1)] = b;
+    BondSlots bonds;
+    QGroupBox* grpBond = bondGroup(*this, &bonds);
+    for (int k = 0; k < kBondSlots; ++k) {
+        combos[std::size_t(nxBond1 + k)] = bonds.officer[std::size_t(k)];
+        combos[std::size_t(nxBondID1 + k)] = bonds.bond[std::size_t(k)];
     }
-    bgrid->setColumnStretch(1, 1);
-    bgrid->setColumnStretch(3, 1);
 
     // Enter does not confirm this dialog; only a click (or Space) on "确定" does.
 
