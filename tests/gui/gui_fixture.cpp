@@ -64,6 +64,7 @@ QString ScriptedPrompter::browseFolder(QWidget*, const QString&, const QString&)
 
 } // namespace trell::test
 
+#include "gui/main/file_commands.h"
 #include "gui/main/list_actions.h"
 
 #include <QAbstractButton>
@@ -208,6 +209,24 @@ void MainFixture::trigger(const QString& actionName)
     }
     a->trigger();
     QCoreApplication::processEvents();
+}
+
+void SharedScenarioTest::init()
+{
+    m_fx = std::make_unique<MainFixture>();
+    m_fx->trigger(QStringLiteral("mniShare"));
+    QVERIFY(s().isOpen());
+}
+
+void SharedScenarioTest::cleanup()
+{
+    m_fx.reset();
+}
+
+void SharedScenarioTest::openIndependent()
+{
+    QVERIFY(w().fileCommands().openScenarioId(3));
+    QCOMPARE(s().mode(), stSecPK);
 }
 
 } // namespace trell::test

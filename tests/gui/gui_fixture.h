@@ -53,6 +53,7 @@ public:
 #include <QLineEdit>
 
 #include <QApplication>
+#include <QObject>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -84,6 +85,25 @@ private:
     DemoFixture m_demo;
     AppPaths m_paths;
     std::unique_ptr<TfrmMain> m_w;
+};
+
+// Base of the test classes whose every test function starts from a fresh main window with the
+// demo's shared scenario open (init and cleanup are its own).
+class SharedScenarioTest : public QObject {
+    Q_OBJECT
+protected:
+    MainFixture& fx() { return *m_fx; }
+    TfrmMain& w() { return m_fx->w(); }
+    Scenario& s() { return m_fx->w().scenario(); }
+    // Opens the demo's built-in scenario 3, an independent one.
+    void openIndependent();
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+private:
+    std::unique_ptr<MainFixture> m_fx;
 };
 
 // Leaves the open scenario with an unsaved change (one byte of the global info flipped, as one

@@ -23,22 +23,13 @@
 using namespace trell;
 using namespace trell::test;
 
-class TestEditors : public QObject {
+class TestEditors : public SharedScenarioTest {
     Q_OBJECT
 private:
-    std::unique_ptr<MainFixture> m_fx;
-    MainFixture& fx() { return *m_fx; }
     TS13PKS_General& g(int id) { return fx().w().scenario().S13GeneralPKArr[std::size_t(id)]; }
     TS13PKI_General& gi(int id) { return fx().w().scenario().S13GeneralPKI_Arr[std::size_t(id)]; }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_fx = std::make_unique<MainFixture>();
-        fx().trigger("mniShare");
-        QVERIFY(fx().w().scenario().isOpen());
-    }
-    void cleanup() { m_fx.reset(); }
 
     void oneAndThreeRecords()
     {

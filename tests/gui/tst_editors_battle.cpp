@@ -82,24 +82,14 @@ void editSafely(MainFixture& fx, const QString& listName, const QList<int>& ids,
 
 } // namespace
 
-class TestEditorsBattle : public QObject {
+class TestEditorsBattle : public SharedScenarioTest {
     Q_OBJECT
 private:
-    std::unique_ptr<MainFixture> m_fx;
-    MainFixture& fx() { return *m_fx; }
-    Scenario& s() { return fx().w().scenario(); }
     TS13Tactic& t(int id) { return s().S13TacticArr[std::size_t(id)]; }
     TS13PKWarScene& ws(int id) { return s().S13WarScenePKArr[std::size_t(id)]; }
     TS13Pass& pass(int id) { return s().S13PassArr[std::size_t(id)]; }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_fx = std::make_unique<MainFixture>();
-        fx().trigger("mniShare");
-        QVERIFY(s().isOpen());
-    }
-    void cleanup() { m_fx.reset(); }
 
     // ------------------------------------------------------------------ tactics
 

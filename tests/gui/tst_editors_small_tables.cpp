@@ -21,21 +21,10 @@
 using namespace trell;
 using namespace trell::test;
 
-class TestEditorsSmallTables : public QObject {
+class TestEditorsSmallTables : public SharedScenarioTest {
     Q_OBJECT
 private:
-    std::unique_ptr<MainFixture> m_fx;
-    MainFixture& fx() { return *m_fx; }
-    Scenario& s() { return fx().w().scenario(); }
-
 private Q_SLOTS:
-    void init()
-    {
-        m_fx = std::make_unique<MainFixture>();
-        fx().trigger("mniShare");
-        QVERIFY(s().isOpen());
-    }
-    void cleanup() { m_fx.reset(); }
 
     void bondTemplates()
     {

@@ -22,26 +22,10 @@
 using namespace trell;
 using namespace trell::test;
 
-class TestEditorsTables : public QObject {
+class TestEditorsTables : public SharedScenarioTest {
     Q_OBJECT
 private:
-    std::unique_ptr<MainFixture> m_fx;
-    MainFixture& fx() { return *m_fx; }
-    Scenario& s() { return fx().w().scenario(); }
-    void openIndependent()
-    {
-        QVERIFY(fx().w().fileCommands().openScenarioId(3));
-        QCOMPARE(s().mode(), stSecPK);
-    }
-
 private Q_SLOTS:
-    void init()
-    {
-        m_fx = std::make_unique<MainFixture>();
-        fx().trigger("mniShare");
-        QVERIFY(s().isOpen());
-    }
-    void cleanup() { m_fx.reset(); }
 
     // ------------------------------------------------------------------ every dialog
 

@@ -68,12 +68,9 @@ QByteArray bytesOf(const std::array<T, N>& a)
 
 } // namespace
 
-class TestFilterGui : public QObject {
+class TestFilterGui : public SharedScenarioTest {
     Q_OBJECT
 private:
-    std::unique_ptr<MainFixture> m_fx;
-    MainFixture& fx() { return *m_fx; }
-    TfrmMain& w() { return m_fx->w(); }
     ListPane* pane(const char* list) { return w().lists().pane(QString::fromLatin1(list)); }
     QLabel* countPanel() { return w().findChild<QLabel*>(QStringLiteral("statFilterCount")); }
     QLabel* errorLabel(ListPane* p) { return p->findChild<QLabel*>(QStringLiteral("lblFilterError")); }
@@ -88,13 +85,6 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_fx = std::make_unique<MainFixture>();
-        fx().trigger("mniShare");
-        QVERIFY(w().scenario().isOpen());
-    }
-    void cleanup() { m_fx.reset(); }
 
     // Everything selected, then a filter typed: only the rows left are selected, and the editor
     // writes them and no other officer. A change that makes rows fail the filter hides them; undo

@@ -62,13 +62,10 @@ void answerExport(const std::function<void(TfrmTableExport*)>& choose)
 
 } // namespace
 
-class TestTableFileGui : public QObject {
+class TestTableFileGui : public SharedScenarioTest {
     Q_OBJECT
 private:
-    std::unique_ptr<MainFixture> m_fx;
     QTemporaryDir m_dir;
-    MainFixture& fx() { return *m_fx; }
-    TfrmMain& w() { return m_fx->w(); }
     QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
 
     QByteArray coreExport(const char* list, TableExportOptions options = {})
@@ -90,13 +87,6 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_fx = std::make_unique<MainFixture>();
-        fx().trigger("mniShare");
-        QVERIFY(w().scenario().isOpen());
-    }
-    void cleanup() { m_fx.reset(); }
 
     // The File menu exports the list in front with the dialog's choices: the bytes core writes.
     void exportFromTheFileMenu_data()
