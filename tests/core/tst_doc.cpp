@@ -12,7 +12,9 @@
 #include "ops/gen_rep.h"
 #include "ops/init_records.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
@@ -220,6 +222,48 @@ private Q_SLOTS:
         }
         QVERIFY(stateOf(*d) == final);
         QVERIFY(!d->canRedo());
+
+        // Saves in place after all these changes, and after undoing some, write what changed: the
+        // file then reads back as the document.
+        for (int undone : {0, 5}) {
+            for (int i = 0; i < undone && d->canUndo(); ++i)
+                d->undo();
+            const SecnOutcome o = d->save(nullptr);
+            QVERIFY2(o.ok(), qPrintable(o.detail));
+            Scenario reread;
+            QVERIFY(OpenSecn(reread, m_demo->gamePath(), scenario).ok());
+            QVERIFY(reread.msSecData == d->scenario().msSecData);
+        }
+    }
+
+    // What a save in place writes is known from the document's changes only while the file is as
+    // the last save left it: a file changed by something else since is compared whole, and ends
+    // up holding the scenario as the document has it.
+    void saveInPlaceAfterAnOutsideChange()
+    {
+        auto d = open(-1);
+        QVERIFY(d);
+        auto force = [&](int v) {
+            d->run(QStringLiteral("修改武将"),
+                   [v](Scenario& s, QStringList&) { s.S13GeneralPKArr[5].InitForce = Byte(v); });
+        };
+        force(1);
+        QVERIFY(d->save(nullptr).ok()); // appends the raw copy
+        const QString data1 = m_demo->paths().data1;
+        const qint64 far = d->scenario().SecInfo.S_Pos + d->scenario().msSecData.size() - 100;
+        const QByteArray file = readFile(data1);
+        QVERIFY(patchFile(data1, far, QByteArray(1, char(file[far] ^ 0x5A))));
+        {
+            QFile f(data1);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        }
+        force(2);
+        QVERIFY(d->save(nullptr).ok());
+        Scenario reread;
+        QVERIFY(OpenSecn(reread, m_demo->gamePath(), -1).ok());
+        QVERIFY(reread.msSecData == d->scenario().msSecData);
+        QCOMPARE(int(reread.S13GeneralPKArr[5].InitForce), 2);
     }
 
     // The saved state is the one after the save: undoing past it marks the document modified,

@@ -8,6 +8,7 @@
 #include "util/backup.h"
 #include "util/file_io.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,11 +33,17 @@ std::unique_ptr<Scenario> open(const QString& fileName, int id)
     return r.ok() ? std::move(s) : nullptr;
 }
 
-// An edit as the editor makes it, so that a save writes other bytes than the file holds.
+// An edit as the editor makes it, so that a save writes other bytes than the file holds: the
+// global info and a city, and a field of every officer, so that a save in place, which writes only
+// the blocks that differ, writes one small run and then one of most of the officer table.
 void edit(Scenario& s, int value)
 {
     s.S13GlobalInfo.BegYear = Word(value);
     s.S13CityArr[3].Local = Byte(value);
+    for (auto& g : s.S13GeneralPKArr)
+        g.InitForce = Byte(value);
+    for (auto& g : s.S13GeneralPKI_Arr)
+        g.YiLi = Byte(value);
 }
 
 // Disarms the file layer's write cut however the test ends.
@@ -62,6 +69,36 @@ class TestSafeWrites : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() { clearWriteCutForTests(); }
+
+    // A save in place writes only what differs from the file; the file then holds the scenario's
+    // bytes whole, also where something else changed it since the last save.
+    void inPlaceSaveLeavesTheWholeScenario()
+    {
+        DemoFixture fx;
+        QVERIFY2(fx.ok(), qPrintable(fx.error()));
+        auto s = open(fx.gamePath(), -1);
+        QVERIFY(s);
+        edit(*s, 11);
+        QVERIFY(SaveSecn(*s).ok()); // the first save appends a raw copy
+        const qint64 at = s->SecInfo.S_Pos;
+        const QByteArray before = readFile(fx.paths().data1);
+        const qint64 far = at + s->msSecData.size() - 100;
+        QVERIFY(patchFile(fx.paths().data1, far, QByteArray(1, char(before[far] ^ 0x5A))));
+        {
+            // File times are coarse (a few milliseconds): make the outside change visible as one.
+            QFile f(fx.paths().data1);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        }
+
+        s->S13CityArr[5].Money = Word(s->S13CityArr[5].Money + 1);
+        QVERIFY(SaveSecn(*s).ok());
+        QCOMPARE(s->SecInfo.S_Pos, at);
+        const QByteArray after = readFile(fx.paths().data1);
+        QCOMPARE(after.size(), before.size());
+        QVERIFY(after.mid(at, s->msSecData.size()) == s->msSecData);
+        QVERIFY(after.left(at) == before.left(at));
+    }
 
     // A write cut short anywhere in a save leaves every game file as it was before that save,
     // says so, and keeps the session's backup, which holds the files as they were before the

@@ -196,9 +196,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("cutFile");
         QTest::addColumn<int>("failures");
         QTest::addColumn<QString>("recoveryLine");
-        QTest::newRow("DATA1.S13 in place") << -1 << "DATA1.S13" << 1 << "写入中途失败，已自动恢复为保存前的文件。";
+        QTest::addColumn<qint64>("cutAfter"); // a save in place writes only the blocks that differ
+        QTest::newRow("DATA1.S13 in place")
+            << -1 << "DATA1.S13" << 1 << "写入中途失败，已自动恢复为保存前的文件。" << qint64(100);
         QTest::newRow("DLC, taking back fails too")
-            << 34 << "D00165.bin" << 2 << "写入中途失败，已自动用本次启动后所做的备份恢复原文件。";
+            << 34 << "D00165.bin" << 2 << "写入中途失败，已自动用本次启动后所做的备份恢复原文件。" << qint64(400000);
     }
     void cutWriteIsTakenBack()
     {
@@ -206,6 +208,7 @@ private Q_SLOTS:
         QFETCH(QString, cutFile);
         QFETCH(int, failures);
         QFETCH(QString, recoveryLine);
+        QFETCH(qint64, cutAfter);
         MainFixture fx;
         TfrmMain& w = fx.w();
         const QStringList files = gameFiles(fx, id);
@@ -223,7 +226,7 @@ private Q_SLOTS:
 
         setYear(w, 302);
         {
-            const WriteCut cut(400000, failures, cutFile);
+            const WriteCut cut(cutAfter, failures, cutFile);
             fx.trigger("mniSave");
             QVERIFY(writeCutHappenedForTests());
         }

@@ -16,6 +16,11 @@ bool WriteUndo::record(QFile& f, qint64 pos, qint64 len, QString* why)
     return true;
 }
 
+void WriteUndo::recordRead(QFile& f, qint64 pos, QByteArray old)
+{
+    m_pieces.push_back({&f, f.size(), pos, std::move(old)});
+}
+
 bool WriteUndo::takeBack(QString* why)
 {
     for (auto it = m_pieces.rbegin(); it != m_pieces.rend(); ++it) {

@@ -23,6 +23,8 @@ public:
     // Records the bytes of [pos, pos + len) that the file holds now (none past its end) and its
     // size. Call before the first write into the range; the file must stay open until done.
     bool record(QFile& f, qint64 pos, qint64 len, QString* why);
+    // The same for bytes the caller has just read from [pos, pos + old.size()).
+    void recordRead(QFile& f, qint64 pos, QByteArray old);
     // Writes the recorded bytes back, newest record first, cuts each file to its former size and
     // reads the bytes back to check. False when any step failed.
     bool takeBack(QString* why);

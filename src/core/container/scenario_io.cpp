@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 
 namespace trell {
 
@@ -94,6 +96,7 @@ SecnOutcome saved()
 void commitOpen(Scenario& s, QByteArray&& blob, TKT_SecMode mode, const TKT_SecInfo& info)
 {
     s.msSecData = std::move(blob);
+    s.blobChanges.forget();
     LoadSecnTables(s, mode);
     s.SecInfo = info;
     s.SecInfo.s_SecMode = mode;
@@ -224,6 +227,73 @@ SecnOutcome writeFailed(const QString& why, FailReason reason, WriteUndo& undo, 
     return r;
 }
 
+// The unit in which a save in place compares the blob with the file and writes what differs.
+constexpr qint64 kInPlaceBlock = 4096;
+
+using Runs = std::vector<std::pair<std::int64_t, std::int64_t>>;
+
+// The blocks of `blob` that differ from `onDisk`, as runs [begin, end).
+Runs differingRuns(const QByteArray& onDisk, const QByteArray& blob)
+{
+    Runs runs;
+    const std::int64_t size = blob.size();
+    for (std::int64_t at = 0; at < size; at += kInPlaceBlock) {
+        const std::int64_t n = std::min<std::int64_t>(kInPlaceBlock, size - at);
+        if (std::memcmp(onDisk.constData() + at, blob.constData() + at, std::size_t(n)) == 0)
+            continue;
+        if (!runs.empty() && runs.back().second == at)
+            runs.back().second = at + n;
+        else
+            runs.emplace_back(at, at + n);
+    }
+    return runs;
+}
+
+// The written ranges of the blob in order, within its size, joined where they overlap or lie
+// less than a block apart.
+Runs mergedRuns(Runs ranges, std::int64_t size)
+{
+    std::sort(ranges.begin(), ranges.end());
+    Runs runs;
+    for (auto [begin, end] : ranges) {
+        begin = std::clamp<std::int64_t>(begin, 0, size);
+        end = std::clamp<std::int64_t>(end, 0, size);
+        if (begin >= end)
+            continue;
+        if (!runs.empty() && begin <= runs.back().second + kInPlaceBlock)
+            runs.back().second = std::max(runs.back().second, end);
+        else
+            runs.emplace_back(begin, end);
+    }
+    return runs;
+}
+
+// The file's modification time as finely as the file system keeps it (nanoseconds on Linux);
+// none when it cannot be read.
+std::optional<std::int64_t> modificationTicks(const QString& path)
+{
+    std::error_code ec;
+    const auto t = std::filesystem::last_write_time(std::filesystem::path(path.toStdU16String()), ec);
+    if (ec)
+        return std::nullopt;
+    return std::int64_t(t.time_since_epoch().count());
+}
+
+// After the blob was written whole at `pos` of `f`: from now on the changes written into the blob
+// are what differs from the file, as long as the file keeps the size and time it has now.
+void rememberCopy(BlobChanges& changes, const QFile& f, qint64 pos)
+{
+    changes.known = true;
+    changes.ranges.clear();
+    changes.file = f.fileName();
+    changes.pos = pos;
+    changes.fileSize = f.size();
+    const auto ticks = modificationTicks(f.fileName());
+    changes.fileTime = ticks.value_or(0);
+    if (!ticks)
+        changes.forget();
+}
+
 SecnOutcome saveArchive(Scenario& s, const BackupSession* backups)
 {
     const TKT_SecInfo& info = s.SecInfo;
@@ -252,11 +322,33 @@ SecnOutcome saveArchive(Scenario& s, const BackupSession* backups)
     const bool inPlace = entryInFile && blob.size() <= qint64(entry.Len) &&
                          GetSecFileKind(d1, entry.Pos) == rawKindOfMode(info.s_SecMode);
     if (inPlace) {
-        // Stored raw by an earlier save and the blob fits: overwrite it where it is.
-        if (!undo.record(d1, entry.Pos, blob.size(), &why))
+        // Stored raw by an earlier save and the blob fits: overwrite it where it is, writing only
+        // what differs from the file, so that a save after a small edit writes (and keeps for
+        // taking back) a few records, not the whole scenario. What differs is known when this
+        // program wrote the copy and the file is as it left it; otherwise the file is read and
+        // compared block by block.
+        BlobChanges& changes = s.blobChanges;
+        const bool trusted = changes.known && changes.file == path1 && changes.pos == entry.Pos &&
+                             changes.fileSize == size1 && modificationTicks(path1) == changes.fileTime;
+        QByteArray onDisk;
+        if (!trusted && !readExact(d1, entry.Pos, blob.size(), onDisk, &why))
             return failure(SecnError::Io, why);
-        if (!writeExact(d1, entry.Pos, blob, &why, &reason) || !flushed(d1, why))
+        for (const auto& [begin, end] :
+             trusted ? mergedRuns(changes.ranges, blob.size()) : differingRuns(onDisk, blob)) {
+            QByteArray old;
+            if (trusted) {
+                if (!readExact(d1, entry.Pos + begin, end - begin, old, &why))
+                    return failure(SecnError::Io, why);
+            } else {
+                old = onDisk.mid(begin, end - begin);
+            }
+            undo.recordRead(d1, entry.Pos + begin, std::move(old));
+            if (!writeExact(d1, entry.Pos + begin, QByteArrayView(blob).sliced(begin, end - begin), &why, &reason))
+                return writeFailed(why, reason, undo, backups, info);
+        }
+        if (!flushed(d1, why))
             return writeFailed(why, reason, undo, backups, info);
+        rememberCopy(changes, d1, entry.Pos);
         s.SecInfo.S_Pos = entry.Pos;
         return saved();
     }
@@ -276,6 +368,7 @@ SecnOutcome saveArchive(Scenario& s, const BackupSession* backups)
     if (!writeExact(d0, entryPos, QByteArrayView(reinterpret_cast<const char*>(&entry), sizeof entry), &why, &reason) ||
         !flushed(d0, why))
         return writeFailed(why, reason, undo, backups, info);
+    rememberCopy(s.blobChanges, d1, p0);
     s.SecInfo.S_Pos = p0;
     return saved();
 }

@@ -176,10 +176,17 @@ bool StoreSecnTables(Scenario& s, TKT_SecMode mode, std::int64_t base)
         return false;
     if (s.msSecData.size() < std::int64_t(SecnSizes[mode]) + base)
         return false;
-    char* blob = s.msSecData.data(); // detaches once, before any table is written
+    // Only tables that differ from the blob are written, and noted as changed since the last save.
+    char* blob = nullptr;
     for (const int slot : secnSlotOrder(mode)) {
         const std::span<const std::byte> table = secnTableBytes(std::as_const(s), mode, slot);
-        std::memcpy(blob + base + secnOffset(mode, slot), table.data(), table.size());
+        const std::int64_t at = base + secnOffset(mode, slot);
+        if (std::memcmp(s.msSecData.constData() + at, table.data(), table.size()) == 0)
+            continue;
+        if (!blob)
+            blob = s.msSecData.data(); // detaches once, before the first table is written
+        std::memcpy(blob + at, table.data(), table.size());
+        s.blobChanges.add(at, at + std::int64_t(table.size()));
     }
     return true;
 }

@@ -303,6 +303,7 @@ void ScenarioDoc::storeChanged()
             if (!blob)
                 blob = m_s->msSecData.data(); // detaches once, before the first write
             std::memcpy(blob + pos + std::int64_t(r) * size, table.data() + r * size, (end - r) * size);
+            m_s->blobChanges.add(pos + std::int64_t(r) * size, pos + std::int64_t(end) * size);
             r = end - 1;
         }
     }

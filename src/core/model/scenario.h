@@ -7,11 +7,39 @@
 #include "model/sec_types.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <array>
+#include <cstdint>
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace trell {
+
+// What the program knows of how the blob differs from its raw copy in the source file, so that a
+// save in place writes only what changed. Known only after this program wrote that copy itself
+// (and the file still shows the size and time it left); otherwise a save compares with the file.
+struct BlobChanges {
+    bool known = false;
+    std::vector<std::pair<std::int64_t, std::int64_t>> ranges; // [begin, end) written into the blob since
+    QString file;                                              // where the copy lies, as written
+    std::int64_t pos = -1;
+    std::int64_t fileSize = -1;
+    std::int64_t fileTime = 0; // modification time in the file system's own ticks
+
+    // Bytes [begin, end) of the blob were written (they may differ from the file now).
+    void add(std::int64_t begin, std::int64_t end)
+    {
+        if (known && begin < end)
+            ranges.emplace_back(begin, end);
+    }
+    void forget()
+    {
+        known = false;
+        ranges.clear();
+    }
+};
 
 class Scenario {
 public:
@@ -23,6 +51,7 @@ public:
     // it on save; every byte outside the tables is written back as it was read.
     QByteArray msSecData;
     TKT_SecInfo SecInfo;
+    BlobChanges blobChanges;
 
     TS13GlobalInfo S13GlobalInfo{};
     std::array<TS13City, kCityCount> S13CityArr{};
