@@ -14,6 +14,7 @@ namespace {
 // other context string) and Chinese text. Used on the application's thread only.
 struct ShownCache {
     std::map<const char*, QHash<QString, QString>> byContext;
+    bool translating = false;
 };
 
 ShownCache& cache()
@@ -41,6 +42,8 @@ QString shownText(const char* context, const QString& chinese)
         return chinese;
     if (!onApplicationThread())
         return translated(context, chinese);
+    if (!cache().translating)
+        return chinese;
     QHash<QString, QString>& texts = cache().byContext[context];
     auto it = texts.constFind(chinese);
     if (it == texts.cend())
@@ -48,9 +51,10 @@ QString shownText(const char* context, const QString& chinese)
     return it.value();
 }
 
-void languageChanged()
+void languageChanged(bool translating)
 {
     cache().byContext.clear();
+    cache().translating = translating;
 }
 
 } // namespace trell

@@ -21,6 +21,8 @@ inline constexpr const char* kCellContext = "ListCell";     // fixed texts insid
 QString shownText(const char* context, const QString& chinese);
 
 // The application's translators changed (installTranslations calls it): texts are looked up anew.
-void languageChanged();
+// `translating`: some translation is installed; without one every text is shown as it is, with no
+// lookup at all.
+void languageChanged(bool translating);
 
 } // namespace trell

@@ -31,7 +31,7 @@ QStringList installTranslations(QCoreApplication& app, const QString& language)
         QCoreApplication::removeTranslator(t);
         delete t;
     }
-    languageChanged();
+    languageChanged(false);
     QStringList loaded;
     if (language == QLatin1String(kLanguageChinese))
         return loaded;
@@ -45,7 +45,7 @@ QStringList installTranslations(QCoreApplication& app, const QString& language)
         }
         loaded << name;
     }
-    languageChanged();
+    languageChanged(!loaded.isEmpty());
     return loaded;
 }
 
