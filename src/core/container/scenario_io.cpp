@@ -333,16 +333,17 @@ SecnOutcome saveArchive(Scenario& s, const BackupSession* backups)
         QByteArray onDisk;
         if (!trusted && !readExact(d1, entry.Pos, blob.size(), onDisk, &why))
             return failure(SecnError::Io, why);
-        for (const auto& [begin, end] :
-             trusted ? mergedRuns(changes.ranges, blob.size()) : differingRuns(onDisk, blob)) {
+        const Runs runs = trusted ? mergedRuns(changes.ranges, blob.size()) : differingRuns(onDisk, blob);
+        // Everything to be overwritten is read before the first write.
+        for (const auto& [begin, end] : runs) {
             QByteArray old;
-            if (trusted) {
-                if (!readExact(d1, entry.Pos + begin, end - begin, old, &why))
-                    return failure(SecnError::Io, why);
-            } else {
+            if (!trusted)
                 old = onDisk.mid(begin, end - begin);
-            }
+            else if (!readExact(d1, entry.Pos + begin, end - begin, old, &why))
+                return failure(SecnError::Io, why);
             undo.recordRead(d1, entry.Pos + begin, std::move(old));
+        }
+        for (const auto& [begin, end] : runs) {
             if (!writeExact(d1, entry.Pos + begin, QByteArrayView(blob).sliced(begin, end - begin), &why, &reason))
                 return writeFailed(why, reason, undo, backups, info);
         }
