@@ -2,6 +2,7 @@
 
 #include "cli.h"
 #include "version.h"
+#include "util/std_streams.h"
 
 #include <QCoreApplication>
 
@@ -114,6 +115,7 @@ bool Args::has(const QString& name) const
 
 int main(int argc, char* argv[])
 {
+    trell::useBinaryStdStreams();
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty())
