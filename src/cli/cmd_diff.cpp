@@ -12,33 +12,37 @@ using namespace trell;
 
 namespace {
 
-constexpr int kEqual = 0;
-constexpr int kDiffer = 1;
-constexpr int kError = 2;
+constexpr int kEqual = cli::kDone;
+constexpr int kDiffer = cli::kFound;
+constexpr int kError = cli::kBadInput;
 
 QString cell(QString text)
 {
     return text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
-} // namespace
-
-TRELL_CLI_COMMAND(cmdDiff, "diff", "diff A B [--scenario-a ID] [--scenario-b ID] [--datares DIR]")
+void spec(cli::Spec& s)
 {
-    const cli::Args a(args);
-    if (!a.error().isEmpty())
-        return cli::usageError(a.error()), kError;
-    if (a.positional().size() != 2)
-        return cli::usageError(QStringLiteral("diff needs two scenarios A and B")), kError;
-    if (a.has(QStringLiteral("--scenario")))
-        return cli::usageError(QStringLiteral("diff names its scenarios with --scenario-a and --scenario-b")), kError;
+    s.summary(QStringLiteral("Lists every differing field of two scenarios, one a line, and the differing bytes "
+                             "outside the tables as offset ranges."));
+    s.arg("A", cli::pathHelp());
+    s.arg("B", QStringLiteral("the same for the second scenario"));
+    s.scenario("--scenario-a");
+    s.scenario("--scenario-b");
+    s.value("--datares", "DIR", QStringLiteral("the folder of the name lists (武将.txt …) for the names column"));
+    s.note(QStringLiteral("Exit 0 when the scenarios are equal, 1 when they differ."));
+    s.example(QStringLiteral("trellmoor-cli diff ~/Lorvane ~/Lorvane --scenario-a 101 --scenario-b 102"));
+}
+
+int run(const cli::Args& a)
+{
     cli::OpenedScenario sa, sb;
     if (cli::openScenario(a.positional()[0], a, QStringLiteral("--scenario-a"), sa) != 0 ||
         cli::openScenario(a.positional()[1], a, QStringLiteral("--scenario-b"), sb) != 0)
         return kError;
     for (const cli::OpenedScenario* o : {&sa, &sb}) {
         if (o->scenario->mode() != stSharePK && o->scenario->mode() != stSecPK)
-            return cli::fail(QStringLiteral("%1 is not a PK scenario").arg(o->path)), kError;
+            return cli::inputError(QStringLiteral("%1 is not a PK scenario").arg(o->path));
     }
 
     RefLists names;
@@ -46,7 +50,7 @@ TRELL_CLI_COMMAND(cmdDiff, "diff", "diff A B [--scenario-a ID] [--scenario-b ID]
     if (a.has(QStringLiteral("--datares"))) {
         const QString dir = a.value(QStringLiteral("--datares"));
         if (!QFileInfo(dir).isDir())
-            return cli::fail(QStringLiteral("--datares %1: no such folder").arg(dir)), kError;
+            return cli::inputError(QStringLiteral("--datares %1: no such folder").arg(dir));
         problems = LoadInfoLst(names, dir);
     } else {
         problems = LoadInfoLst(names, AppPaths::detect());
@@ -69,3 +73,7 @@ TRELL_CLI_COMMAND(cmdDiff, "diff", "diff A B [--scenario-a ID] [--scenario-b ID]
                                "have; bytes outside the tables not compared\n";
     return d.empty() ? kEqual : kDiffer;
 }
+
+const cli::Registrar reg("diff", spec, run);
+
+} // namespace
