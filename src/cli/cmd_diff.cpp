@@ -46,17 +46,8 @@ int run(const cli::Args& a)
     }
 
     RefLists names;
-    QStringList problems;
-    if (a.has(QStringLiteral("--datares"))) {
-        const QString dir = a.value(QStringLiteral("--datares"));
-        if (!QFileInfo(dir).isDir())
-            return cli::inputError(QStringLiteral("--datares %1: no such folder").arg(dir));
-        problems = LoadInfoLst(names, dir);
-    } else {
-        problems = LoadInfoLst(names, AppPaths::detect());
-    }
-    for (const QString& p : problems)
-        QTextStream(stderr) << "trellmoor-cli: warning: " << p << '\n';
+    if (const int rc = cli::loadNameLists(a, a.positional()[0], names))
+        return rc;
 
     const ScenarioDiff d = compareScenarios(*sa.scenario, *sb.scenario);
     DiffTexts texts(*sa.scenario, names);

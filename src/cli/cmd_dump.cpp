@@ -1,7 +1,7 @@
 // trellmoor-cli dump: every row of one table list, as the list's copy command puts it on the
 // clipboard (header line of captions, one line per record in id order, tabs, CR LF).
 
-#include "cli.h"
+#include "cli_open.h"
 
 #include "container/scenario_io.h"
 #include "settings/app_paths.h"
@@ -96,17 +96,8 @@ int run(const trell::cli::Args& a)
         return cli::inputError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), openFailure(out)));
 
     RefLists names;
-    QStringList problems;
-    if (a.has(QStringLiteral("--datares"))) {
-        const QString dir = a.value(QStringLiteral("--datares"));
-        if (!QFileInfo(dir).isDir())
-            return cli::inputError(QStringLiteral("%1: no such folder").arg(QDir::toNativeSeparators(dir)));
-        problems = LoadInfoLst(names, dir);
-    } else {
-        problems = LoadInfoLst(names, AppPaths::detect());
-    }
-    for (const QString& p : problems)
-        QTextStream(stderr) << "trellmoor-cli: " << p << '\n';
+    if (const int rc = cli::loadNameLists(a, path, names))
+        return rc;
 
     const TextContext ctx{*s, names};
     const QByteArray text = dumpListText(*list, ctx, s->mode()).toUtf8();

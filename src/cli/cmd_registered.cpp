@@ -3,7 +3,7 @@
 // record, tab-separated. Names are decoded from Big5 and, under a simplified-Chinese locale or
 // with --simplified, shown in simplified characters.
 
-#include "cli.h"
+#include "cli_open.h"
 #include "cmd_registered_common.h"
 
 #include "settings/app_paths.h"
@@ -32,17 +32,8 @@ int run(const cli::Args& a)
 {
 
     RefLists names;
-    QStringList problems;
-    if (a.has(QStringLiteral("--datares"))) {
-        const QString dir = a.value(QStringLiteral("--datares"));
-        if (!QFileInfo(dir).isDir())
-            return cli::badInput(QStringLiteral("--datares %1: no such folder").arg(dir));
-        problems = LoadInfoLst(names, dir);
-    } else {
-        problems = LoadInfoLst(names, AppPaths::detect());
-    }
-    for (const QString& p : problems)
-        QTextStream(stderr) << "trellmoor-cli: warning: " << p << '\n';
+    if (const int rc = cli::loadNameLists(a, a.positional().first(), names))
+        return rc;
 
     BushouSave save;
     if (const int rc = cli::loadRegisteredSave(a.positional().first(), save))
