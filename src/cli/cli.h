@@ -65,19 +65,19 @@ using RunFn = int (*)(const Args& args);
 // (required, words, continuedBy, intValue) apply to the option added last.
 class Spec {
 public:
-    Spec& summary(const QString& text); // one sentence: what the command does
-    Spec& usage(const QString& line);   // the usage line after the command's name, when the made one
-                                        // does not say enough ("(--map R=ID … | --adaptive)")
+    Spec& summary(const QString& text);               // one sentence: what the command does
+    Spec& usage(const QString& line);                 // the usage line after the command's name, when the made one
+                                                      // does not say enough ("(--map R=ID … | --adaptive)")
     Spec& arg(const char* name, const QString& help); // a positional argument, required, in order
     Spec& flag(const char* name, const QString& help);
     Spec& value(const char* name, const char* meta, const QString& help);  // --name VALUE, at most once
     Spec& values(const char* name, const char* meta, const QString& help); // --name VALUE, repeatable
-    Spec& scenario(const char* name = "--scenario"); // [--scenario ID] of a game folder
+    Spec& scenario(const char* name = "--scenario");                       // [--scenario ID] of a game folder
     Spec& required();
-    Spec& words(int count);                        // each use takes `count` words (--pair S T)
+    Spec& words(int count);                          // each use takes `count` words (--pair S T)
     Spec& continuedBy(bool (*word)(const QString&)); // later words that pass `word` continue the option
-    Spec& intValue();                              // the value is a whole number (checked)
-    Spec& note(const QString& text);               // a paragraph of the help (exit codes of its own …)
+    Spec& intValue();                                // the value is a whole number (checked)
+    Spec& note(const QString& text);                 // a paragraph of the help (exit codes of its own …)
     Spec& example(const QString& line);
 
     struct Option {

@@ -86,8 +86,10 @@ QString kindOfFile(const QString& path)
         return {};
     switch (GetSecFileKind(f.read(64))) {
     case skEntryEdit: return QStringLiteral("not a scenario file (it is a registered-officer save: see registered)");
-    case skDefSec: return QStringLiteral("not a PK scenario (it is a base-game scenario, which import takes as --from)");
-    case skPacked: return QStringLiteral("not a stand-alone scenario file (it holds packed data, as the game's files do)");
+    case skDefSec:
+        return QStringLiteral("not a PK scenario (it is a base-game scenario, which import takes as --from)");
+    case skPacked:
+        return QStringLiteral("not a stand-alone scenario file (it holds packed data, as the game's files do)");
     case skSharePK:
     case skSecPK: return {};
     default: return QStringLiteral("not a scenario file");
@@ -142,8 +144,7 @@ int openScenario(const QString& path, const Args& a, const QString& idOption, Op
             r = OpenSecn(*out.scenario, out.path, out.id);
         } else {
             if (a.has(idOption))
-                return usageError(
-                    QStringLiteral("%1 applies to a game folder, not to a scenario file").arg(idOption));
+                return usageError(QStringLiteral("%1 applies to a game folder, not to a scenario file").arg(idOption));
             r = openSecFile(*out.scenario, out.path);
         }
         if (r.ok())

@@ -97,8 +97,9 @@ void outputSpec(Spec& s, const char* meta, const QString& help, bool required)
 
 void changeSpec(Spec& s)
 {
-    outputSpec(s, "OUT", QStringLiteral("the scenario file to write (- for standard output); an existing file is "
-                                        "backed up first"),
+    outputSpec(s, "OUT",
+               QStringLiteral("the scenario file to write (- for standard output); an existing file is "
+                              "backed up first"),
                false);
     s.flag("--in-place", QStringLiteral("save into the source instead, as the editor's Save does (game files backed "
                                         "up first)"));
@@ -179,7 +180,7 @@ int writeBytes(const QString& out, const QByteArray& bytes, QString* backupPath)
         return rc;
     QString error;
     if (!writeFileAtomically(out, bytes, &error)) {
-        const FailReason reason = QFileInfo(out).isDir() ? FailReason::IsDirectory
+        const FailReason reason = QFileInfo(out).isDir()                              ? FailReason::IsDirectory
                                   : !QFileInfo(QFileInfo(out).absolutePath()).isDir() ? FailReason::FileMissing
                                                                                       : FailReason::Other;
         const QString words = reasonWords(reason, true);
@@ -220,11 +221,10 @@ int finishChange(const Args& a, OpenedScenario& o, const QStringList& inputs, QS
         int errors = 0, warnings = 0;
         for (const CheckFinding& f : checkScenario(s))
             ++(checkRuleInfo(f.rule).severity == CheckSeverity::Error ? errors : warnings);
-        QString again = QStringLiteral("trellmoor-cli check ") +
-                        (inPlace ? shown(o.path) + (o.id != 0 || o.archive
-                                                        ? QStringLiteral(" --scenario %1").arg(o.id)
-                                                        : QString())
-                                 : (isStdStream(out) ? QStringLiteral("OUT") : shown(out)));
+        QString again =
+            QStringLiteral("trellmoor-cli check ") +
+            (inPlace ? shown(o.path) + (o.id != 0 || o.archive ? QStringLiteral(" --scenario %1").arg(o.id) : QString())
+                     : (isStdStream(out) ? QStringLiteral("OUT") : shown(out)));
         note(QStringLiteral("check: %1 error(s), %2 warning(s)%3")
                  .arg(errors)
                  .arg(warnings)

@@ -32,8 +32,8 @@ int run(const cli::Args& a)
     if (!backup.isEmpty())
         cli::status() << "backup of " << outPath << ": " << backup << '\n';
     const QString where = cli::isStdStream(outPath) ? QStringLiteral("standard output") : outPath;
-    cli::status() << "exported " << o.scenario->msSecData.size() << " + "
-                        << exportPadding(o.scenario->msSecData.size()) << " bytes to " << where << '\n';
+    cli::status() << "exported " << o.scenario->msSecData.size() << " + " << exportPadding(o.scenario->msSecData.size())
+                  << " bytes to " << where << '\n';
     return 0;
 }
 

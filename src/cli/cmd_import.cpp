@@ -119,8 +119,9 @@ void spec(cli::Spec& s)
     s.flag("--none", QStringLiteral("start with every box unchecked"));
     s.values("--check", "NAME,…", QStringLiteral("check these boxes (chkBase, chkGenera, … chkAll for 全选)"));
     s.values("--uncheck", "NAME,…", QStringLiteral("uncheck these boxes"));
-    s.values("--range", "STEM=FROM:TO", QStringLiteral("set a pair of 从/到 edits by its stem (Gen, City, …); more "
-                                                      "ranges may follow without repeating --range"))
+    s.values("--range", "STEM=FROM:TO",
+             QStringLiteral("set a pair of 从/到 edits by its stem (Gen, City, …); more "
+                            "ranges may follow without repeating --range"))
         .continuedBy(isRangeWord);
     s.example(QStringLiteral("trellmoor-cli import ~/Lorvane --scenario -1 --from base.s13 -o out.s13 --none "
                              "--check chkGenera,chkGenSW --range Gen=10:12"));
@@ -201,12 +202,10 @@ int run(const cli::Args& a)
     QString where;
     if (const int rc = cli::finishChange(a, o, {from}, where))
         return rc;
-    cli::status() << secnImportKindText(source.mode) << '\n'
-                  << tr("%1 record(s) in %2 table(s) imported; written to %3")
-                         .arg(r.records)
-                         .arg(r.tables.size())
-                         .arg(where)
-                  << '\n';
+    cli::status()
+        << secnImportKindText(source.mode) << '\n'
+        << tr("%1 record(s) in %2 table(s) imported; written to %3").arg(r.records).arg(r.tables.size()).arg(where)
+        << '\n';
     return 0;
 }
 

@@ -78,8 +78,9 @@ void spec(cli::Spec& s)
 {
     s.summary(QStringLiteral("Imports every officer of a registered-officer save (导入登陆武将), numbered as one of "
                              "the dialog's buttons numbers them, and writes the scenario to OUT."));
-    s.usage(QStringLiteral("TARGET [--scenario ID] --from SAVE (-o OUT | --in-place) (--map R=ID … | --adaptive | --fill START | "
-                           "--same) [--uncheck OPTION,…] [--force] [--strict]"));
+    s.usage(QStringLiteral(
+        "TARGET [--scenario ID] --from SAVE (-o OUT | --in-place) (--map R=ID … | --adaptive | --fill START | "
+        "--same) [--uncheck OPTION,…] [--force] [--strict]"));
     s.arg("TARGET", cli::pathHelp());
     s.scenario();
     s.value("--from", "SAVE", QStringLiteral("the registered-officer save (editdata_pk.s13)")).required();

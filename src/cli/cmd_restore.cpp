@@ -58,8 +58,8 @@ int sourceFiles(const cli::Args& a, QStringList& files)
     else if (isDlcId(id))
         files = {dlcPath(game, id)};
     else
-        return cli::inputError(
-            QStringLiteral("no scenario with id %1 (-1, 0-10, 30-35, 100-102)").arg(a.value(QStringLiteral("--scenario"))));
+        return cli::inputError(QStringLiteral("no scenario with id %1 (-1, 0-10, 30-35, 100-102)")
+                                   .arg(a.value(QStringLiteral("--scenario"))));
     return 0;
 }
 

@@ -27,8 +27,8 @@ inline QString listNames()
 // records that the mode has, when there is one.
 inline QString noTableText(const ListDesc& list, TKT_SecMode mode)
 {
-    QString text = QStringLiteral("%1 has no table in this scenario (%2)")
-                       .arg(list.name, QString::fromUtf8(kSecModeNames[mode]));
+    QString text =
+        QStringLiteral("%1 has no table in this scenario (%2)").arg(list.name, QString::fromUtf8(kSecModeNames[mode]));
     QString stem = list.name;
     stem.remove(QStringLiteral("I_"));
     for (const ListDesc& d : listDescs()) {

@@ -53,7 +53,8 @@ void spec(cli::Spec& s)
     s.flag("--csv", QStringLiteral("comma-separated values instead of tab-separated"));
     s.value("--ids", "A-B,…", QStringLiteral("only these records: ids and ranges, in the order given"));
     s.flag("--with-text", QStringLiteral("a column with the text beside each coded field (names, list entries)"));
-    s.flag("--bom", QStringLiteral("begin the file with a UTF-8 byte-order mark (for spreadsheet programs on Windows)"));
+    s.flag("--bom",
+           QStringLiteral("begin the file with a UTF-8 byte-order mark (for spreadsheet programs on Windows)"));
     s.value("--datares", "DIR",
             QStringLiteral("the folder of the name lists (default: the game's or the program's DataRes)"));
     cli::outputSpec(s, "FILE",
