@@ -77,7 +77,8 @@ public:
     Spec& words(int count);                          // each use takes `count` words (--pair S T)
     Spec& continuedBy(bool (*word)(const QString&)); // later words that pass `word` continue the option
     Spec& intValue();                                // the value is a whole number (checked)
-    Spec& note(const QString& text);                 // a paragraph of the help (exit codes of its own …)
+    Spec& note(const QString& text);                 // a paragraph of the help
+    Spec& found(const QString& meaning);             // what exit code 1 means for this command
     Spec& example(const QString& line);
 
     struct Option {
@@ -89,7 +90,7 @@ public:
     struct Positional {
         QString name, help;
     };
-    QString m_summary, m_usage;
+    QString m_summary, m_usage, m_found;
     std::vector<Positional> m_args;
     std::vector<Option> m_options;
     QStringList m_notes, m_examples;

@@ -6,7 +6,7 @@
 #include "settings/app_paths.h"
 #include "settings/sec_ini.h"
 #include "util/backup.h"
-#include "util/text_file.h"
+#include "util/file_io.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,6 +104,7 @@ void changeSpec(Spec& s)
     s.flag("--in-place", QStringLiteral("save into the source instead, as the editor's Save does (game files backed "
                                         "up first)"));
     s.flag("--strict", QStringLiteral("write nothing when the integrity check finds an error in the result (exit 1)"));
+    s.found(QStringLiteral("--strict: the result has errors, nothing written"));
 }
 
 QTextStream& status()
@@ -179,10 +180,8 @@ int writeBytes(const QString& out, const QByteArray& bytes, QString* backupPath)
     if (const int rc = backUp(out, backupPath))
         return rc;
     QString error;
-    if (!writeFileAtomically(out, bytes, &error)) {
-        const FailReason reason = QFileInfo(out).isDir()                              ? FailReason::IsDirectory
-                                  : !QFileInfo(QFileInfo(out).absolutePath()).isDir() ? FailReason::FileMissing
-                                                                                      : FailReason::Other;
+    FailReason reason = FailReason::None;
+    if (!writeFileAtomic(out, {bytes}, &error, &reason)) {
         const QString words = reasonWords(reason, true);
         return writeError(QStringLiteral("cannot write %1: %2")
                               .arg(shown(out), words.isEmpty() ? error : words + QStringLiteral(": ") + error));

@@ -26,7 +26,7 @@ void spec(cli::Spec& s)
     s.flag("--fix", QStringLiteral("apply every safe fix and write the result (needs -o OUT)"));
     cli::outputSpec(s, "OUT", QStringLiteral("the scenario file --fix writes; an existing file is backed up first"),
                     false);
-    s.note(QStringLiteral("Exit 0 when nothing is found, 1 when something is (also with --fix: what the input held)."));
+    s.found(QStringLiteral("something was found (with --fix too: the exit code tells what the input held)"));
     s.example(QStringLiteral("trellmoor-cli check mod.s13 --fix -o fixed.s13"));
 }
 

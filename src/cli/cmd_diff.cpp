@@ -30,7 +30,7 @@ void spec(cli::Spec& s)
     s.scenario("--scenario-a");
     s.scenario("--scenario-b");
     s.value("--datares", "DIR", QStringLiteral("the folder of the name lists (武将.txt …) for the names column"));
-    s.note(QStringLiteral("Exit 0 when the scenarios are equal, 1 when they differ."));
+    s.found(QStringLiteral("the scenarios differ"));
     s.example(QStringLiteral("trellmoor-cli diff ~/Lorvane ~/Lorvane --scenario-a 101 --scenario-b 102"));
 }
 

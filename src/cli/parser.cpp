@@ -147,6 +147,12 @@ Spec& Spec::note(const QString& text)
     return *this;
 }
 
+Spec& Spec::found(const QString& meaning)
+{
+    m_found = meaning;
+    return *this;
+}
+
 Spec& Spec::example(const QString& line)
 {
     m_examples << line;
@@ -188,12 +194,6 @@ QString usageLine(const Command& c, const Spec& s)
     return words.join(QLatin1Char(' '));
 }
 
-QString exitCodesText()
-{
-    return QStringLiteral("exit codes: 0 done (check, diff: nothing found), 1 check or diff found something, "
-                          "2 bad usage or input, 3 the output could not be written");
-}
-
 void printTable(QTextStream& out, const std::vector<std::pair<QString, QString>>& rows)
 {
     qsizetype width = 0;
@@ -208,6 +208,38 @@ void printTable(QTextStream& out, const std::vector<std::pair<QString, QString>>
             out << QString(width - r.first.size(), QLatin1Char(' '));
         out << "  " << r.second << '\n';
     }
+}
+
+QString exitCodesText()
+{
+    return QStringLiteral("exit codes: 0 done (check, diff: nothing found), 1 check or diff found something (or\n"
+                          "--strict refused a result with errors), 2 bad usage or input (an unknown option, a missing\n"
+                          "file, not a scenario, an unknown list, a bad table file), 3 the output could not be\n"
+                          "written (nothing is left half-written)");
+}
+
+void printExitCodes(QTextStream& out, const Spec& s)
+{
+    out << "\nexit codes:\n";
+    std::vector<std::pair<QString, QString>> rows;
+    rows.emplace_back(QStringLiteral("0"),
+                      s.m_found.isEmpty() ? QStringLiteral("done") : QStringLiteral("done, nothing found"));
+    if (!s.m_found.isEmpty())
+        rows.emplace_back(QStringLiteral("1"), s.m_found);
+    rows.emplace_back(QStringLiteral("2"), QStringLiteral("bad usage or input: nothing written"));
+    rows.emplace_back(QStringLiteral("3"), QStringLiteral("the output could not be written (nothing half-written)"));
+    printTable(out, rows);
+}
+
+// The first sentence of a summary, for the list of commands.
+QString firstSentence(const QString& text)
+{
+    const qsizetype end = text.indexOf(QLatin1String(". "));
+    QString first = end < 0 ? text : text.left(end + 1);
+    if (first.endsWith(QLatin1Char('.')))
+        first.chop(1);
+    const qsizetype colon = first.indexOf(QLatin1String(": "));
+    return colon > 0 && first.size() > 70 ? first.left(colon) : first;
 }
 
 void printHelp(QTextStream& out, const Command& c)
@@ -233,7 +265,7 @@ void printHelp(QTextStream& out, const Command& c)
     printTable(out, rows);
     for (const QString& n : s.m_notes)
         out << '\n' << n << '\n';
-    out << '\n' << exitCodesText() << '\n';
+    printExitCodes(out, s);
     if (!s.m_examples.isEmpty()) {
         out << "\nexample:\n";
         for (const QString& e : s.m_examples)
@@ -261,7 +293,7 @@ void printOverview(QTextStream& out)
     std::vector<std::pair<QString, QString>> rows;
     for (const Command* c : sortedCommands()) {
         const Spec s = specOf(*c);
-        rows.emplace_back(QString::fromUtf8(c->name), c->spec ? s.m_summary : usageLine(*c, s));
+        rows.emplace_back(QString::fromUtf8(c->name), c->spec ? firstSentence(s.m_summary) : usageLine(*c, s));
     }
     printTable(out, rows);
     out << "\nPATH is a game folder (then --scenario ID picks the scenario) or a scenario file; - as an\n"

@@ -180,7 +180,14 @@ private Q_SLOTS:
 
         // An output that cannot be written: exit 3.
         add("no such output folder", "export $S -o $X/x.s13", 3, false, "cannot write .*: the folder does not exist");
-        add("output is a folder", "table-export $S --list lvCity -o $G", 3, false, "cannot write");
+        add("output is a folder", "table-export $S --list lvCity -o $G", 3, false,
+            "cannot write .*: a folder stands there");
+        if (QFileInfo::exists(QStringLiteral("/dev/full"))) {
+            add("full disk: export", "export $S -o /dev/full", 3, false, "cannot write /dev/full: the disk is full");
+            add("full disk: table", "table-export $S --list lvCity -o /dev/full", 3, false, "the disk is full");
+            add("full disk: log", "swap $S --pair 1 2 -o $O --log /dev/full", 3, true,
+                "the disk is full.*the scenario was written to .*, the log was not");
+        }
 
         // Every command: an unknown option is refused with its own usage.
         for (const char* c : {"check", "city-swap", "diff", "dump", "export", "import", "import-registered", "info",
