@@ -2,6 +2,7 @@
 // help made from the specs, and the messages of bad usage.
 
 #include "cli.h"
+#include "text/list_desc.h"
 #include "version.h"
 
 #include <CLI/CLI.hpp>
@@ -514,6 +515,38 @@ int runMain(const QStringList& args)
         (first == QLatin1String("help") && args.size() == 1)) {
         QTextStream out(stdout);
         printOverview(out);
+        return kDone;
+    }
+    if (first == QLatin1String("help") && args.value(1) == QLatin1String("--all")) {
+        // Everything at once, for the manual page (help2man).
+        QTextStream out(stdout);
+        printOverview(out);
+        for (const Command* c : sortedCommands()) {
+            out << "\n" << c->name << ":\n";
+            printHelp(out, *c);
+        }
+        return kDone;
+    }
+    if (first == QLatin1String("--complete")) {
+        // For the shell's completion: the commands, or the options of one command.
+        QTextStream out(stdout);
+        if (args.size() < 2) {
+            for (const Command* c : sortedCommands())
+                out << c->name << '\n';
+            return kDone;
+        }
+        if (args[1] == QLatin1String("--list")) {
+            for (const ListDesc& d : listDescs())
+                out << d.name << '\n';
+            return kDone;
+        }
+        const Command* c = findCommand(args[1]);
+        if (!c)
+            return kBadInput;
+        const Spec s = specOf(*c);
+        for (const Spec::Option& o : s.m_options)
+            out << o.name << (o.flag ? "" : "=") << '\n';
+        out << "--help\n";
         return kDone;
     }
     if (first == QLatin1String("help")) {
