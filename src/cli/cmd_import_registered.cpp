@@ -83,7 +83,8 @@ void spec(cli::Spec& s)
         "--same) [--uncheck OPTION,…] [--force] [--strict]"));
     s.arg("TARGET", cli::pathHelp());
     s.scenario();
-    s.value("--from", "SAVE", QStringLiteral("the registered-officer save (editdata_pk.s13)")).required();
+    s.value("--from", "SAVE", QStringLiteral("the registered-officer save (editdata_pk.s13; - for standard input)"))
+        .required();
     cli::changeSpec(s);
     s.values("--map", "R=ID", QStringLiteral("设定编号: record R of the save becomes officer ID"));
     s.flag("--adaptive", QStringLiteral("自适应剧本: free officer ids of the scenario"));

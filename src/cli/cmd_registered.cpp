@@ -21,7 +21,7 @@ void spec(cli::Spec& s)
 {
     s.summary(QStringLiteral("Prints the list of the registered-officer import (导入登陆武将) of a save: the column "
                              "captions, then one tab-separated line per officer."));
-    s.arg("SAVE", QStringLiteral("the game's registered-officer save (editdata_pk.s13)"));
+    s.arg("SAVE", QStringLiteral("the game's registered-officer save (editdata_pk.s13; - for standard input)"));
     s.flag("--simplified", QStringLiteral("names in simplified characters (the default under a simplified-Chinese "
                                           "locale)"));
     s.value("--datares", "DIR", QStringLiteral("the folder of the name lists (武将.txt …)"));

@@ -491,7 +491,8 @@ int usageError(const QString& message)
 {
     QTextStream err(stderr);
     if (!message.isEmpty())
-        err << "trellmoor-cli: " << message << '\n';
+        err << "trellmoor-cli" << (g_current ? QLatin1Char(' ') + QString::fromUtf8(g_current->name) : QString())
+            << ": " << message << '\n';
     if (g_current)
         printUsage(err, *g_current);
     else

@@ -53,7 +53,8 @@ class TestCliUsage : public QObject {
     }
 
     // $G game folder, $S shared file, $I independent file, $B base-game file, $R registered save,
-    // $T a table file of lvCity, $X a path that does not exist, $O the run's OUT.
+    // $T a table file of lvCity, $L one with headers in other letter cases, $X a path that does
+    // not exist, $O the run's OUT.
     QStringList expand(const QStringList& args, const QString& out) const
     {
         const demo::DemoPaths& p = m_fx->paths();
@@ -65,6 +66,7 @@ class TestCliUsage : public QObject {
                 .replace(QLatin1String("$B"), p.baseGameFile)
                 .replace(QLatin1String("$R"), p.registeredSave)
                 .replace(QLatin1String("$T"), m_fx->scratch(QStringLiteral("cities.tsv")))
+                .replace(QLatin1String("$L"), m_fx->scratch(QStringLiteral("lower.tsv")))
                 .replace(QLatin1String("$X"), m_fx->scratch(QStringLiteral("missing.s13")))
                 .replace(QLatin1String("$O"), out);
             r << a;
@@ -85,6 +87,8 @@ private Q_SLOTS:
                            QStringLiteral("-1"), QStringLiteral("--list"), QStringLiteral("lvCity"),
                            QStringLiteral("-o"), m_fx->scratch(QStringLiteral("cities.tsv"))});
         QVERIFY2(t.code == 0, qPrintable(t.err));
+        // Headers in other letter cases, as a spreadsheet program may leave them.
+        QVERIFY(writeFile(m_fx->scratch(QStringLiteral("lower.tsv")), "ID\tmoney\n0\t1234\n"));
     }
 
     void table_data()
@@ -163,6 +167,9 @@ private Q_SLOTS:
             "^\\x{FEFF}id\\t");
         add("table-import --from -", "table-import $G --scenario -1 --list lvCity --from - -o $O", 0, true,
             "check: \\d+ error", "record\\(s\\) changed; written to", "$T");
+        add("header in other letter case", "table-import $S --list lvCity --from $L -o $O", 0, true,
+            "check: ", "1 row\\(s\\) read, 1 field\\(s\\) of 1 record\\(s\\) changed");
+        add("registered save from -", "registered -", 0, false, "^$", "^编号\\t", "$R");
         add("import --from -",
             "import $G --scenario -1 --from - -o $O --none --check chkGenera,chkGenSW --range Gen=10:12", 0, true,
             "check: ", "imported; written to", "$B");
