@@ -31,9 +31,18 @@
 // a value() option given twice, a required() option left out, an intValue() that is no number.
 // `trellmoor-cli help NAME` and `NAME --help` print the help made from the spec.
 //
+// Writing results (cli_output.h): a command that writes one file declares
+// cli::outputSpec(s, "OUT", help, required) (-o and --force) and calls checkOutputPath() before
+// and writeScenario()/writeBytes() for the write (- is standard output; game files refused; an
+// existing OUT backed up; failures exit 3). A command that changes a scenario declares
+// cli::changeSpec(s) (-o OUT | --in-place, --force, --strict), calls checkChangeArgs() first and
+// finishChange() at the end (integrity-check summary, --strict, the write or the editor's save).
+// Reports about the work go to cli::status() (standard error while standard output carries data).
+//
 // The old TRELL_CLI_COMMAND(fn, name, usage) still registers a command that parses its own
-// QStringList (legacy: no help of its own, unknown options not refused); port it by writing
-// spec() and taking a `const cli::Args&` instead.
+// QStringList (legacy: no help of its own, unknown options not refused, fail() exits 1); port it
+// by writing spec() and taking a `const cli::Args&` instead: `Args a(args)` and the checks of
+// a.error(), of the positional count and of required options go away.
 
 #include <QString>
 #include <QStringList>
