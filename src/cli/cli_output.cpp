@@ -38,8 +38,13 @@ QString shown(const QString& path)
 QString identity(const QString& path)
 {
     const QFileInfo fi(path);
-    const QString canonical = fi.canonicalFilePath();
-    return canonical.isEmpty() ? fi.absoluteFilePath() : canonical;
+    QString p = fi.canonicalFilePath();
+    if (p.isEmpty())
+        p = QDir::cleanPath(fi.absoluteFilePath());
+#ifdef Q_OS_WIN
+    p = p.toLower(); // one file under any spelling there
+#endif
+    return p;
 }
 
 bool isGameFileName(const QString& name)

@@ -90,7 +90,12 @@ int run(const trell::cli::Args& a)
     } else if (haveId) {
         return cli::usageError(QStringLiteral("--scenario %1 needs the game folder, not a file").arg(id));
     } else {
-        out = openSecFile(*s, path);
+        // A stand-alone file, opened (and a game file given for one answered) as every command does.
+        cli::OpenedScenario o;
+        if (const int rc = cli::openScenario(path, a, QStringLiteral("--scenario"), o))
+            return rc;
+        s = std::move(o.scenario);
+        out.result = 1;
     }
     if (out.result != 1 || !out.ok())
         return cli::inputError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), openFailure(out)));
