@@ -1,8 +1,9 @@
 // trellbench: measures the hot paths as ratios against a baseline measured in the same run.
-// Usage: trellbench [name …]   (no names: every measurement)
+// Usage: trellbench [--list] [NAME …]   (no names: every measurement; trellbench --help)
 
 #include "bench.h"
 #include "demo_folder.h"
+#include "util/std_streams.h"
 #include "version.h"
 
 #include <QCoreApplication>
@@ -108,6 +109,7 @@ void quiet(QtMsgType type, const QMessageLogContext& ctx, const QString& text)
 
 int main(int argc, char* argv[])
 {
+    trell::useBinaryStdStreams();
     g_previous = qInstallMessageHandler(quiet);
 #ifdef TRELL_BENCH_GUI
     // The GUI measurements paint offscreen; a display is neither needed nor wanted.

@@ -1759,7 +1759,7 @@
 <context>
     <name>FailReason</name>
     <message>
-        <location filename="../src/core/util/fail_reason.cpp" line="+60"/>
+        <location filename="../src/core/util/fail_reason.cpp" line="+118"/>
         <source>文件不存在</source>
         <translation>The file does not exist</translation>
     </message>
@@ -1772,6 +1772,11 @@
         <location line="+1"/>
         <source>没有读取权限</source>
         <translation>No permission to read</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>文件被其他程序占用</source>
+        <translation>The file is in use by another program</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3769,7 +3774,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
 <context>
     <name>ScenarioName</name>
     <message>
-        <location filename="../src/core/container/scenario_io.cpp" line="+24"/>
+        <location filename="../src/core/container/scenario_io.cpp" line="+26"/>
         <source>黄巾之乱</source>
         <translation>The Yellow Turban Rebellion</translation>
     </message>
@@ -4066,7 +4071,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
 <context>
     <name>SecnOutcome</name>
     <message>
-        <location filename="../src/core/container/scenario_io.cpp" line="+324"/>
+        <location filename="../src/core/container/scenario_io.cpp" line="+416"/>
         <source>数据已损坏（解压失败）</source>
         <translation>The data is damaged (unpacking failed)</translation>
     </message>

@@ -107,6 +107,7 @@ QString reasonWords(FailReason reason, bool writing)
     case FailReason::NoPermission:
         return writing ? QStringLiteral("no permission to write there (or the file is in use)")
                        : QStringLiteral("no permission to read it");
+    case FailReason::InUse: return QStringLiteral("another program holds the file open");
     case FailReason::DiskFull: return QStringLiteral("the disk is full");
     case FailReason::Corrupted: return QStringLiteral("the data is damaged");
     case FailReason::IsDirectory: return QStringLiteral("a folder stands there, not a file");

@@ -2,6 +2,7 @@
 // Usage: trellmoor-demo DIR [--other-case] [--all-packed]
 
 #include "demo_folder.h"
+#include "util/std_streams.h"
 #include "version.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 
 int main(int argc, char* argv[])
 {
+    trell::useBinaryStdStreams();
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
     const char* const usage = "usage: trellmoor-demo DIR [--other-case] [--all-packed]\n";
