@@ -186,11 +186,17 @@ QString usageLine(const Command& c, const Spec& s)
     QStringList words{QString::fromUtf8(c.name)};
     for (const Spec::Positional& p : s.m_args)
         words << p.name;
+    // -o OUT and --in-place of the commands that change a scenario: one of the two.
+    const bool inPlace = std::any_of(s.m_options.begin(), s.m_options.end(),
+                                     [](const Spec::Option& o) { return o.name == QLatin1String("--in-place"); });
     for (const Spec::Option& o : s.m_options) {
         QString w = optionWords(o);
-        if (o.repeat)
+        if (o.repeat && !w.endsWith(QStringLiteral("…")))
             w += QStringLiteral(" …");
-        words << (o.required ? w : QLatin1Char('[') + w + QLatin1Char(']'));
+        if (inPlace && o.name == QLatin1String("-o"))
+            words << QStringLiteral("(%1 | --in-place)").arg(w);
+        else if (!(inPlace && o.name == QLatin1String("--in-place")))
+            words << (o.required ? w : QLatin1Char('[') + w + QLatin1Char(']'));
     }
     return words.join(QLatin1Char(' '));
 }
