@@ -30,7 +30,7 @@ void spec(cli::Spec& s)
     s.scenario("--scenario-a");
     s.scenario("--scenario-b");
     s.value("--datares", "DIR", QStringLiteral("the folder of the name lists (武将.txt …) for the names column"));
-    s.note(QStringLiteral("Exit 0 when the scenarios are equal, 1 when they differ."));
+    s.found(QStringLiteral("the scenarios differ"));
     s.example(QStringLiteral("trellmoor-cli diff ~/Lorvane ~/Lorvane --scenario-a 101 --scenario-b 102"));
 }
 
@@ -46,17 +46,8 @@ int run(const cli::Args& a)
     }
 
     RefLists names;
-    QStringList problems;
-    if (a.has(QStringLiteral("--datares"))) {
-        const QString dir = a.value(QStringLiteral("--datares"));
-        if (!QFileInfo(dir).isDir())
-            return cli::inputError(QStringLiteral("--datares %1: no such folder").arg(dir));
-        problems = LoadInfoLst(names, dir);
-    } else {
-        problems = LoadInfoLst(names, AppPaths::detect());
-    }
-    for (const QString& p : problems)
-        QTextStream(stderr) << "trellmoor-cli: warning: " << p << '\n';
+    if (const int rc = cli::loadNameLists(a, a.positional()[0], names))
+        return rc;
 
     const ScenarioDiff d = compareScenarios(*sa.scenario, *sb.scenario);
     DiffTexts texts(*sa.scenario, names);
