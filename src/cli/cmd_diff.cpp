@@ -1,12 +1,16 @@
-// diff A B [--scenario-a ID] [--scenario-b ID] [--datares DIR]: every differing field of two
-// scenarios, one a line, and the differing bytes outside the tables as offset ranges.
+// diff A B [--scenario-a ID] [--scenario-b ID] [--datares DIR] [--patch [-o OUT]]: every differing
+// field of two scenarios, one a line, and the differing bytes outside the tables as offset ranges;
+// with --patch the differing fields as a patch file (patch/patch_file.h), to OUT or standard output.
 
 #include "check/scenario_diff.h"
 #include "cli_open.h"
+#include "patch/patch_file.h"
 #include "settings/app_paths.h"
 #include "settings/ref_lists.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 using namespace trell;
 
@@ -16,14 +20,16 @@ constexpr int kEqual = 0;
 constexpr int kDiffer = 1;
 constexpr int kError = 2;
 
-QString cell(QString text)
+void writeStdout(const QByteArray& bytes)
 {
-    return text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QFile out;
+    if (out.open(stdout, QIODevice::WriteOnly))
+        out.write(bytes);
 }
 
 } // namespace
 
-TRELL_CLI_COMMAND(cmdDiff, "diff", "diff A B [--scenario-a ID] [--scenario-b ID] [--datares DIR]")
+TRELL_CLI_COMMAND(cmdDiff, "diff", "diff A B [--scenario-a ID] [--scenario-b ID] [--datares DIR] [--patch [-o OUT.tpatch]]")
 {
     const cli::Args a(args);
     if (!a.error().isEmpty())
@@ -32,6 +38,10 @@ TRELL_CLI_COMMAND(cmdDiff, "diff", "diff A B [--scenario-a ID] [--scenario-b ID]
         return cli::usageError(QStringLiteral("diff needs two scenarios A and B")), kError;
     if (a.has(QStringLiteral("--scenario")))
         return cli::usageError(QStringLiteral("diff names its scenarios with --scenario-a and --scenario-b")), kError;
+    const bool patch = a.has(QStringLiteral("--patch"));
+    const QString outPath = a.value(QStringLiteral("-o"));
+    if (!outPath.isEmpty() && !patch)
+        return cli::usageError(QStringLiteral("diff writes a file (-o) only with --patch")), kError;
     cli::OpenedScenario sa, sb;
     if (cli::openScenario(a.positional()[0], a, QStringLiteral("--scenario-a"), sa) != 0 ||
         cli::openScenario(a.positional()[1], a, QStringLiteral("--scenario-b"), sb) != 0)
@@ -56,16 +66,21 @@ TRELL_CLI_COMMAND(cmdDiff, "diff", "diff A B [--scenario-a ID] [--scenario-b ID]
 
     const ScenarioDiff d = compareScenarios(*sa.scenario, *sb.scenario);
     DiffTexts texts(*sa.scenario, names);
-    QTextStream out(stdout);
-    out << "list\tid\tname\tfield\ta\tb\n";
-    for (const FieldDiff& f : d.fields)
-        out << f.list << '\t' << f.record << '\t' << cell(texts.recordName(f)) << '\t'
-            << QString::fromStdString(f.name()) << '\t' << f.a << '\t' << f.b << '\n';
-    for (const ByteRange& r : d.blob)
-        out << "blob\t-\t-\t" << r.begin << '-' << r.end - 1 << "\t-\t-\n";
-    out.flush();
-    if (!d.sameMode)
-        QTextStream(stderr) << "trellmoor-cli: the scenarios are of different kinds: compared on the fields both "
-                               "have; bytes outside the tables not compared\n";
+    if (patch) {
+        const QByteArray text = writePatch(d, sa.scenario->mode(), sb.scenario->mode(), &texts);
+        if (outPath.isEmpty()) {
+            writeStdout(text);
+        } else {
+            QSaveFile f(outPath);
+            if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.commit())
+                return cli::fail(QStringLiteral("cannot write %1: %2").arg(outPath, f.errorString())), kError;
+            QTextStream(stderr) << "trellmoor-cli: " << d.fields.size() << " field(s) written to " << outPath << '\n';
+        }
+        if (!d.blob.empty())
+            QTextStream(stderr) << "trellmoor-cli: " << d.blob.size()
+                                << " byte range(s) outside the tables differ; a patch holds fields only\n";
+    } else {
+        writeStdout(diffLines(d, &texts));
+    }
     return d.empty() ? kEqual : kDiffer;
 }

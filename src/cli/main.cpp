@@ -47,7 +47,9 @@ bool Args::takesValue(const QString& name)
 {
     static const QStringList valued = {"--scenario", "--scenario-a", "--scenario-b", "-o",    "--list",
                                        "--datares",  "--log",        "--pair",       "--ids", "--from",
-                                       "--check",    "--uncheck",    "--range",      "--map", "--fill"};
+                                       "--check",    "--uncheck",    "--range",      "--map", "--fill",
+                                       // run
+                                       "--arg", "--max-instructions", "--time-limit"};
     return valued.contains(name);
 }
 

@@ -1,0 +1,423 @@
+#include "patch/patch_file.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <charconv>
+#include <set>
+#include <tuple>
+
+namespace trell {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Patch", text);
+}
+
+constexpr const char* kColumnHeader = "list\tid\tfield\told\tnew\tname";
+
+QByteArray cleanCell(QString text)
+{
+    for (QChar& c : text) {
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            c = QLatin1Char(' ');
+    }
+    return text.toUtf8();
+}
+
+bool modeFromName(QByteArrayView name, TKT_SecMode& out)
+{
+    if (name == QByteArrayView("stSharePK"))
+        out = stSharePK;
+    else if (name == QByteArrayView("stSecPK"))
+        out = stSecPK;
+    else
+        return false;
+    return true;
+}
+
+bool parseInt(QByteArrayView cell, std::int64_t& out)
+{
+    if (cell.isEmpty())
+        return false;
+    const char* b = cell.data();
+    const char* e = b + cell.size();
+    const auto r = std::from_chars(b, e, out);
+    return r.ec == std::errc() && r.ptr == e;
+}
+
+// Splits "bArr3[2]" into its field and byte index; false for a malformed name.
+bool splitFieldName(QByteArrayView cell, std::string& field, int& byteIndex)
+{
+    byteIndex = -1;
+    const qsizetype open = cell.indexOf('[');
+    if (open < 0) {
+        field.assign(cell.data(), std::size_t(cell.size()));
+        return !field.empty();
+    }
+    if (open == 0 || !cell.endsWith(']'))
+        return false;
+    std::int64_t index = 0;
+    if (!parseInt(cell.sliced(open + 1, cell.size() - open - 2), index) || index < 0 || index > 1'000'000)
+        return false;
+    field.assign(cell.data(), std::size_t(open));
+    byteIndex = int(index);
+    return true;
+}
+
+const ModeTable* tableOfList(TKT_SecMode mode, QByteArrayView list)
+{
+    for (const ModeTable& t : modeTables(mode)) {
+        if (list == QByteArrayView(t.listName))
+            return &t;
+    }
+    return nullptr;
+}
+
+bool storable(const FieldDesc& f, int byteIndex, std::int64_t v)
+{
+    if (byteIndex >= 0)
+        return v >= 0 && v <= 255;
+    return v >= f.storableMin() && v <= f.storableMax();
+}
+
+std::int64_t readValue(const std::byte* record, const FieldDesc& f, int byteIndex)
+{
+    if (byteIndex >= 0)
+        return std::int64_t(std::to_integer<unsigned>(record[f.offset + std::uint32_t(byteIndex)]));
+    return readField(record, f);
+}
+
+void writeValue(std::byte* record, const FieldDesc& f, int byteIndex, std::int64_t v)
+{
+    if (byteIndex >= 0)
+        record[f.offset + std::uint32_t(byteIndex)] = std::byte(std::uint8_t(v));
+    else
+        writeField(record, f, v);
+}
+
+} // namespace
+
+const char* secModeName(TKT_SecMode mode)
+{
+    switch (mode) {
+    case stSharePK: return "stSharePK";
+    case stSecPK: return "stSecPK";
+    case stDefSec: return "stDefSec";
+    default: return "stOther";
+    }
+}
+
+std::string PatchLine::fieldName() const
+{
+    return byteIndex < 0 ? field : field + '[' + std::to_string(byteIndex) + ']';
+}
+
+QString PatchError::text() const
+{
+    return line > 0 ? tr("第 %1 行：%2").arg(line).arg(message) : message;
+}
+
+QString PatchRead::errorText() const
+{
+    QStringList lines;
+    for (const PatchError& e : errors)
+        lines << e.text();
+    if (errorsCut)
+        lines << tr("错误太多，其余未列出");
+    return lines.join(QLatin1Char('\n'));
+}
+
+QByteArray writePatch(const ScenarioDiff& diff, TKT_SecMode modeA, TKT_SecMode modeB, DiffTexts* names)
+{
+    QByteArray out;
+    out.reserve(qsizetype(diff.fields.size()) * 40 + 128);
+    out += kPatchMagic;
+    out += '\t' + QByteArray::number(kPatchVersion) + '\t' + secModeName(modeA) + '\t' + secModeName(modeB) + '\n';
+    out += kColumnHeader;
+    out += '\n';
+    for (const FieldDiff& d : diff.fields) {
+        out += d.list;
+        out += '\t' + QByteArray::number(d.record) + '\t';
+        out += d.name();
+        out += '\t' + QByteArray::number(qint64(d.a)) + '\t' + QByteArray::number(qint64(d.b)) + '\t';
+        if (names)
+            out += cleanCell(names->recordName(d));
+        out += '\n';
+    }
+    return out;
+}
+
+QByteArray diffLines(const ScenarioDiff& diff, DiffTexts* texts)
+{
+    QByteArray out = "list\tid\tname\tfield\ta\tb\n";
+    for (const FieldDiff& f : diff.fields) {
+        out += f.list;
+        out += '\t' + QByteArray::number(f.record) + '\t';
+        if (texts)
+            out += cleanCell(texts->recordName(f));
+        out += '\t';
+        out += f.name();
+        out += '\t' + QByteArray::number(qint64(f.a)) + '\t' + QByteArray::number(qint64(f.b)) + '\n';
+    }
+    for (const ByteRange& r : diff.blob)
+        out += "blob\t-\t-\t" + QByteArray::number(qint64(r.begin)) + '-' + QByteArray::number(qint64(r.end - 1)) +
+               "\t-\t-\n";
+    return out;
+}
+
+PatchRead readPatch(QByteArrayView data)
+{
+    PatchRead r;
+    auto error = [&r](int line, const QString& message) {
+        if (int(r.errors.size()) >= kMaxPatchErrors) {
+            r.errorsCut = true;
+            return;
+        }
+        r.errors.push_back({line, message});
+    };
+    if (data.startsWith("\xEF\xBB\xBF"))
+        data = data.sliced(3);
+
+    bool haveHeader = false;
+    const ModeTable* lastTable = nullptr; // lines of one table follow each other
+    QByteArrayView lastList;
+    std::set<std::tuple<int, int, std::string, int>> seen;
+    int lineNo = 0;
+    qsizetype pos = 0;
+    while (pos < data.size() && !r.errorsCut) {
+        qsizetype end = data.indexOf('\n', pos);
+        if (end < 0)
+            end = data.size();
+        QByteArrayView line = data.sliced(pos, end - pos);
+        pos = end + 1;
+        ++lineNo;
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        // At most six cells: list, id, field, old, new, name (the name may hold anything but tabs).
+        QByteArrayView cells[6];
+        int n = 0;
+        qsizetype start = 0;
+        while (n < 6) {
+            const qsizetype tab = n < 5 ? line.indexOf('\t', start) : -1;
+            if (tab < 0) {
+                cells[n++] = line.sliced(start);
+                break;
+            }
+            cells[n++] = line.sliced(start, tab - start);
+            start = tab + 1;
+        }
+        if (!haveHeader) {
+            if (n != 4 || cells[0] != QByteArrayView(kPatchMagic)) {
+                error(lineNo, tr("不是补丁文件（第一行应为 “%1<TAB>版本<TAB>模式<TAB>模式”）").arg(QLatin1String(kPatchMagic)));
+                return r;
+            }
+            std::int64_t version = 0;
+            if (!parseInt(cells[1], version) || version != kPatchVersion) {
+                error(lineNo, tr("不支持的补丁版本 %1（本程序读取版本 %2）")
+                                  .arg(QString::fromUtf8(cells[1].data(), cells[1].size()))
+                                  .arg(kPatchVersion));
+                return r;
+            }
+            if (!modeFromName(cells[2], r.patch.fromMode) || !modeFromName(cells[3], r.patch.toMode)) {
+                error(lineNo, tr("未知的剧本模式（应为 stSharePK 或 stSecPK）"));
+                return r;
+            }
+            haveHeader = true;
+            continue;
+        }
+        if (line == QByteArrayView(kColumnHeader) || line == QByteArrayView("list\tid\tfield\told\tnew"))
+            continue;
+        if (n < 5) {
+            error(lineNo, tr("应有 5 或 6 列（列表、编号、字段、旧值、新值、名称），只有 %1 列").arg(n));
+            continue;
+        }
+        PatchLine pl;
+        pl.line = lineNo;
+        const ModeTable* t = lastTable && cells[0] == lastList ? lastTable : tableOfList(r.patch.fromMode, cells[0]);
+        if (!t) {
+            error(lineNo, tr("%1 剧本中没有列表 %2")
+                              .arg(QLatin1String(secModeName(r.patch.fromMode)),
+                                   QString::fromUtf8(cells[0].data(), cells[0].size())));
+            continue;
+        }
+        lastTable = t;
+        lastList = cells[0];
+        std::int64_t id = 0;
+        if (!parseInt(cells[1], id) || id < 0 || id >= t->count) {
+            error(lineNo, tr("编号 %1 不在 %2 的 0～%3 之内")
+                              .arg(QString::fromUtf8(cells[1].data(), cells[1].size()),
+                                   QLatin1String(t->listName))
+                              .arg(t->count - 1));
+            continue;
+        }
+        if (!splitFieldName(cells[2], pl.field, pl.byteIndex)) {
+            error(lineNo, tr("字段名 %1 无效").arg(QString::fromUtf8(cells[2].data(), cells[2].size())));
+            continue;
+        }
+        const FieldDesc* f = findField(t->type, pl.field);
+        if (!f || f->isBytes != (pl.byteIndex >= 0) || (pl.byteIndex >= 0 && std::uint32_t(pl.byteIndex) >= f->size)) {
+            error(lineNo, tr("%1 的记录没有字段 %2")
+                              .arg(QLatin1String(t->listName), QString::fromUtf8(cells[2].data(), cells[2].size())));
+            continue;
+        }
+        if (!parseInt(cells[3], pl.oldValue) || !parseInt(cells[4], pl.newValue) ||
+            !storable(*f, pl.byteIndex, pl.oldValue) || !storable(*f, pl.byteIndex, pl.newValue)) {
+            error(lineNo, tr("字段 %1 存不下旧值 “%2” 或新值 “%3”")
+                              .arg(QString::fromStdString(pl.fieldName()),
+                                   QString::fromUtf8(cells[3].data(), cells[3].size()),
+                                   QString::fromUtf8(cells[4].data(), cells[4].size())));
+            continue;
+        }
+        if (!seen.emplace(t->slot, int(id), pl.field, pl.byteIndex).second) {
+            error(lineNo, tr("%1 %2 的字段 %3 重复出现")
+                              .arg(QLatin1String(t->listName))
+                              .arg(id)
+                              .arg(QString::fromStdString(pl.fieldName())));
+            continue;
+        }
+        pl.slot = t->slot;
+        pl.record = int(id);
+        pl.list = QString::fromLatin1(t->listName);
+        if (n == 6)
+            pl.name = QString::fromUtf8(cells[5].data(), cells[5].size());
+        r.patch.lines.push_back(std::move(pl));
+    }
+    if (!haveHeader && r.errors.empty())
+        error(0, tr("不是补丁文件：文件是空的"));
+    if (!r.ok())
+        r.patch.lines.clear();
+    return r;
+}
+
+bool readPatchFile(const QString& path, QByteArray& out, QString* error)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    const QString tooLarge = tr("文件太大（超过 %1 MiB）").arg(kMaxPatchFileSize / (1024 * 1024));
+    if (f.size() > kMaxPatchFileSize) {
+        if (error)
+            *error = tooLarge;
+        return false;
+    }
+    QByteArray bytes = f.read(kMaxPatchFileSize + 1);
+    if (f.error() != QFileDevice::NoError || bytes.size() > kMaxPatchFileSize) {
+        if (error)
+            *error = bytes.size() > kMaxPatchFileSize ? tooLarge : f.errorString();
+        return false;
+    }
+    out = std::move(bytes);
+    return true;
+}
+
+PatchPlan planPatch(const Scenario& target, const Patch& patch)
+{
+    PatchPlan plan;
+    plan.targetMode = target.mode();
+    plan.results.reserve(patch.lines.size());
+    const ModeTable* from = nullptr;
+    const ModeTable* to = nullptr;
+    int lastSlot = -1;
+    for (const PatchLine& l : patch.lines) {
+        PatchLineResult& r = plan.results.emplace_back();
+        r.line = &l;
+        if (l.slot != lastSlot) {
+            lastSlot = l.slot;
+            from = modeTable(patch.fromMode, l.slot);
+            to = modeTable(target.mode(), l.slot);
+        }
+        const FieldDesc* tf = to ? findField(to->type, l.field) : nullptr;
+        const FieldDesc* ff = from ? findField(from->type, l.field) : nullptr;
+        if (!to) {
+            r.reason = tr("目标剧本没有这个表");
+        } else if (l.record >= to->count) {
+            r.reason = tr("目标剧本的表只有 %1 条记录").arg(to->count);
+        } else if (!tf) {
+            r.reason = tr("目标剧本的记录没有字段 %1").arg(QString::fromStdString(l.field));
+        } else if (tf->isBytes != (l.byteIndex >= 0) || (l.byteIndex >= 0 && std::uint32_t(l.byteIndex) >= tf->size) ||
+                   (ff && (ff->size != tf->size || ff->isSigned != tf->isSigned))) {
+            r.reason = tr("两种剧本中字段 %1 的宽度不同").arg(QString::fromStdString(l.field));
+        } else if (!storable(*tf, l.byteIndex, l.newValue)) {
+            r.reason = tr("目标字段存不下新值 %1").arg(l.newValue);
+        }
+        if (!r.reason.isEmpty()) {
+            r.status = PatchStatus::Skipped;
+            ++plan.skipped;
+            continue;
+        }
+        r.table = to;
+        r.field = tf;
+        const std::int64_t v = readValue(recordBytes(target, *to, l.record), *tf, l.byteIndex);
+        r.found = v;
+        if (v == l.newValue) {
+            r.status = PatchStatus::Already;
+            ++plan.already;
+        } else if (v == l.oldValue) {
+            r.status = PatchStatus::Applied;
+            ++plan.applied;
+        } else {
+            r.status = PatchStatus::Conflict;
+            ++plan.conflicts;
+        }
+    }
+    return plan;
+}
+
+int applyPatch(Scenario& target, const PatchPlan& plan, bool force)
+{
+    if (!plan.canApply(force) || target.mode() != plan.targetMode)
+        return -1;
+    int written = 0;
+    for (const PatchLineResult& r : plan.results) {
+        if (r.status != PatchStatus::Applied && !(force && r.status == PatchStatus::Conflict))
+            continue;
+        writeValue(recordBytes(target, *r.table, r.line->record), *r.field, r.line->byteIndex, r.line->newValue);
+        ++written;
+    }
+    return written;
+}
+
+QString PatchPlan::summary() const
+{
+    return tr("应用 %1 项，已存在 %2 项，冲突 %3 项，跳过 %4 项").arg(applied).arg(already).arg(conflicts).arg(skipped);
+}
+
+QString patchStatusText(PatchStatus s)
+{
+    switch (s) {
+    case PatchStatus::Applied: return tr("应用");
+    case PatchStatus::Already: return tr("已存在");
+    case PatchStatus::Conflict: return tr("冲突");
+    case PatchStatus::Skipped: return tr("跳过");
+    }
+    return {};
+}
+
+QString patchResultText(const PatchLineResult& r)
+{
+    const PatchLine& l = *r.line;
+    const QString where = tr("第 %1 行 %2 %3 %4").arg(l.line).arg(l.list).arg(l.record).arg(QString::fromStdString(l.fieldName()));
+    switch (r.status) {
+    case PatchStatus::Conflict:
+        return tr("%1：冲突，目标为 %2（补丁 %3 → %4）").arg(where).arg(r.found).arg(l.oldValue).arg(l.newValue);
+    case PatchStatus::Skipped: return tr("%1：跳过，%2").arg(where, r.reason);
+    case PatchStatus::Already: return tr("%1：已存在 %2").arg(where).arg(l.newValue);
+    case PatchStatus::Applied: return tr("%1：%2 → %3").arg(where).arg(l.oldValue).arg(l.newValue);
+    }
+    return where;
+}
+
+QString patchCommandText(const QString& fileName)
+{
+    return tr("应用补丁 %1").arg(fileName);
+}
+
+} // namespace trell
