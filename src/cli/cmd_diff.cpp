@@ -82,5 +82,8 @@ TRELL_CLI_COMMAND(cmdDiff, "diff", "diff A B [--scenario-a ID] [--scenario-b ID]
     } else {
         writeStdout(diffLines(d, &texts));
     }
+    if (!d.sameMode)
+        QTextStream(stderr) << "trellmoor-cli: the scenarios are of different kinds: compared on the fields both "
+                               "have; bytes outside the tables not compared\n";
     return d.empty() ? kEqual : kDiffer;
 }

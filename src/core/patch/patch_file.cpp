@@ -11,10 +11,10 @@ namespace trell {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Patch", text);
-}
+class PatchFile {
+    Q_DECLARE_TR_FUNCTIONS(PatchFile)
+};
+
 
 constexpr const char* kColumnHeader = "list\tid\tfield\told\tnew\tname";
 
@@ -117,7 +117,7 @@ std::string PatchLine::fieldName() const
 
 QString PatchError::text() const
 {
-    return line > 0 ? tr("第 %1 行：%2").arg(line).arg(message) : message;
+    return line > 0 ? PatchFile::tr("第 %1 行：%2").arg(line).arg(message) : message;
 }
 
 QString PatchRead::errorText() const
@@ -126,7 +126,7 @@ QString PatchRead::errorText() const
     for (const PatchError& e : errors)
         lines << e.text();
     if (errorsCut)
-        lines << tr("错误太多，其余未列出");
+        lines << PatchFile::tr("错误太多，其余未列出");
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -213,18 +213,18 @@ PatchRead readPatch(QByteArrayView data)
         }
         if (!haveHeader) {
             if (n != 4 || cells[0] != QByteArrayView(kPatchMagic)) {
-                error(lineNo, tr("不是补丁文件（第一行应为 “%1<TAB>版本<TAB>模式<TAB>模式”）").arg(QLatin1String(kPatchMagic)));
+                error(lineNo, PatchFile::tr("不是补丁文件（第一行应为 “%1<TAB>版本<TAB>模式<TAB>模式”）").arg(QLatin1String(kPatchMagic)));
                 return r;
             }
             std::int64_t version = 0;
             if (!parseInt(cells[1], version) || version != kPatchVersion) {
-                error(lineNo, tr("不支持的补丁版本 %1（本程序读取版本 %2）")
+                error(lineNo, PatchFile::tr("不支持的补丁版本 %1（本程序读取版本 %2）")
                                   .arg(QString::fromUtf8(cells[1].data(), cells[1].size()))
                                   .arg(kPatchVersion));
                 return r;
             }
             if (!modeFromName(cells[2], r.patch.fromMode) || !modeFromName(cells[3], r.patch.toMode)) {
-                error(lineNo, tr("未知的剧本模式（应为 stSharePK 或 stSecPK）"));
+                error(lineNo, PatchFile::tr("未知的剧本模式（应为 stSharePK 或 stSecPK）"));
                 return r;
             }
             haveHeader = true;
@@ -233,14 +233,14 @@ PatchRead readPatch(QByteArrayView data)
         if (line == QByteArrayView(kColumnHeader) || line == QByteArrayView("list\tid\tfield\told\tnew"))
             continue;
         if (n < 5) {
-            error(lineNo, tr("应有 5 或 6 列（列表、编号、字段、旧值、新值、名称），只有 %1 列").arg(n));
+            error(lineNo, PatchFile::tr("应有 5 或 6 列（列表、编号、字段、旧值、新值、名称），只有 %1 列").arg(n));
             continue;
         }
         PatchLine pl;
         pl.line = lineNo;
         const ModeTable* t = lastTable && cells[0] == lastList ? lastTable : tableOfList(r.patch.fromMode, cells[0]);
         if (!t) {
-            error(lineNo, tr("%1 剧本中没有列表 %2")
+            error(lineNo, PatchFile::tr("%1 剧本中没有列表 %2")
                               .arg(QLatin1String(secModeName(r.patch.fromMode)),
                                    QString::fromUtf8(cells[0].data(), cells[0].size())));
             continue;
@@ -249,32 +249,32 @@ PatchRead readPatch(QByteArrayView data)
         lastList = cells[0];
         std::int64_t id = 0;
         if (!parseInt(cells[1], id) || id < 0 || id >= t->count) {
-            error(lineNo, tr("编号 %1 不在 %2 的 0～%3 之内")
+            error(lineNo, PatchFile::tr("编号 %1 不在 %2 的 0～%3 之内")
                               .arg(QString::fromUtf8(cells[1].data(), cells[1].size()),
                                    QLatin1String(t->listName))
                               .arg(t->count - 1));
             continue;
         }
         if (!splitFieldName(cells[2], pl.field, pl.byteIndex)) {
-            error(lineNo, tr("字段名 %1 无效").arg(QString::fromUtf8(cells[2].data(), cells[2].size())));
+            error(lineNo, PatchFile::tr("字段名 %1 无效").arg(QString::fromUtf8(cells[2].data(), cells[2].size())));
             continue;
         }
         const FieldDesc* f = findField(t->type, pl.field);
         if (!f || f->isBytes != (pl.byteIndex >= 0) || (pl.byteIndex >= 0 && std::uint32_t(pl.byteIndex) >= f->size)) {
-            error(lineNo, tr("%1 的记录没有字段 %2")
+            error(lineNo, PatchFile::tr("%1 的记录没有字段 %2")
                               .arg(QLatin1String(t->listName), QString::fromUtf8(cells[2].data(), cells[2].size())));
             continue;
         }
         if (!parseInt(cells[3], pl.oldValue) || !parseInt(cells[4], pl.newValue) ||
             !storable(*f, pl.byteIndex, pl.oldValue) || !storable(*f, pl.byteIndex, pl.newValue)) {
-            error(lineNo, tr("字段 %1 存不下旧值 “%2” 或新值 “%3”")
+            error(lineNo, PatchFile::tr("字段 %1 存不下旧值 “%2” 或新值 “%3”")
                               .arg(QString::fromStdString(pl.fieldName()),
                                    QString::fromUtf8(cells[3].data(), cells[3].size()),
                                    QString::fromUtf8(cells[4].data(), cells[4].size())));
             continue;
         }
         if (!seen.emplace(t->slot, int(id), pl.field, pl.byteIndex).second) {
-            error(lineNo, tr("%1 %2 的字段 %3 重复出现")
+            error(lineNo, PatchFile::tr("%1 %2 的字段 %3 重复出现")
                               .arg(QLatin1String(t->listName))
                               .arg(id)
                               .arg(QString::fromStdString(pl.fieldName())));
@@ -288,7 +288,7 @@ PatchRead readPatch(QByteArrayView data)
         r.patch.lines.push_back(std::move(pl));
     }
     if (!haveHeader && r.errors.empty())
-        error(0, tr("不是补丁文件：文件是空的"));
+        error(0, PatchFile::tr("不是补丁文件：文件是空的"));
     if (!r.ok())
         r.patch.lines.clear();
     return r;
@@ -302,7 +302,7 @@ bool readPatchFile(const QString& path, QByteArray& out, QString* error)
             *error = f.errorString();
         return false;
     }
-    const QString tooLarge = tr("文件太大（超过 %1 MiB）").arg(kMaxPatchFileSize / (1024 * 1024));
+    const QString tooLarge = PatchFile::tr("文件太大（超过 %1 MiB）").arg(kMaxPatchFileSize / (1024 * 1024));
     if (f.size() > kMaxPatchFileSize) {
         if (error)
             *error = tooLarge;
@@ -337,16 +337,16 @@ PatchPlan planPatch(const Scenario& target, const Patch& patch)
         const FieldDesc* tf = to ? findField(to->type, l.field) : nullptr;
         const FieldDesc* ff = from ? findField(from->type, l.field) : nullptr;
         if (!to) {
-            r.reason = tr("目标剧本没有这个表");
+            r.reason = PatchFile::tr("目标剧本没有这个表");
         } else if (l.record >= to->count) {
-            r.reason = tr("目标剧本的表只有 %1 条记录").arg(to->count);
+            r.reason = PatchFile::tr("目标剧本的表只有 %1 条记录").arg(to->count);
         } else if (!tf) {
-            r.reason = tr("目标剧本的记录没有字段 %1").arg(QString::fromStdString(l.field));
+            r.reason = PatchFile::tr("目标剧本的记录没有字段 %1").arg(QString::fromStdString(l.field));
         } else if (tf->isBytes != (l.byteIndex >= 0) || (l.byteIndex >= 0 && std::uint32_t(l.byteIndex) >= tf->size) ||
                    (ff && (ff->size != tf->size || ff->isSigned != tf->isSigned))) {
-            r.reason = tr("两种剧本中字段 %1 的宽度不同").arg(QString::fromStdString(l.field));
+            r.reason = PatchFile::tr("两种剧本中字段 %1 的宽度不同").arg(QString::fromStdString(l.field));
         } else if (!storable(*tf, l.byteIndex, l.newValue)) {
-            r.reason = tr("目标字段存不下新值 %1").arg(l.newValue);
+            r.reason = PatchFile::tr("目标字段存不下新值 %1").arg(l.newValue);
         }
         if (!r.reason.isEmpty()) {
             r.status = PatchStatus::Skipped;
@@ -387,16 +387,16 @@ int applyPatch(Scenario& target, const PatchPlan& plan, bool force)
 
 QString PatchPlan::summary() const
 {
-    return tr("应用 %1 项，已存在 %2 项，冲突 %3 项，跳过 %4 项").arg(applied).arg(already).arg(conflicts).arg(skipped);
+    return PatchFile::tr("应用 %1 项，已存在 %2 项，冲突 %3 项，跳过 %4 项").arg(applied).arg(already).arg(conflicts).arg(skipped);
 }
 
 QString patchStatusText(PatchStatus s)
 {
     switch (s) {
-    case PatchStatus::Applied: return tr("应用");
-    case PatchStatus::Already: return tr("已存在");
-    case PatchStatus::Conflict: return tr("冲突");
-    case PatchStatus::Skipped: return tr("跳过");
+    case PatchStatus::Applied: return PatchFile::tr("应用");
+    case PatchStatus::Already: return PatchFile::tr("已存在");
+    case PatchStatus::Conflict: return PatchFile::tr("冲突");
+    case PatchStatus::Skipped: return PatchFile::tr("跳过");
     }
     return {};
 }
@@ -404,20 +404,20 @@ QString patchStatusText(PatchStatus s)
 QString patchResultText(const PatchLineResult& r)
 {
     const PatchLine& l = *r.line;
-    const QString where = tr("第 %1 行 %2 %3 %4").arg(l.line).arg(l.list).arg(l.record).arg(QString::fromStdString(l.fieldName()));
+    const QString where = PatchFile::tr("第 %1 行 %2 %3 %4").arg(l.line).arg(l.list).arg(l.record).arg(QString::fromStdString(l.fieldName()));
     switch (r.status) {
     case PatchStatus::Conflict:
-        return tr("%1：冲突，目标为 %2（补丁 %3 → %4）").arg(where).arg(r.found).arg(l.oldValue).arg(l.newValue);
-    case PatchStatus::Skipped: return tr("%1：跳过，%2").arg(where, r.reason);
-    case PatchStatus::Already: return tr("%1：已存在 %2").arg(where).arg(l.newValue);
-    case PatchStatus::Applied: return tr("%1：%2 → %3").arg(where).arg(l.oldValue).arg(l.newValue);
+        return PatchFile::tr("%1：冲突，目标为 %2（补丁 %3 → %4）").arg(where).arg(r.found).arg(l.oldValue).arg(l.newValue);
+    case PatchStatus::Skipped: return PatchFile::tr("%1：跳过，%2").arg(where, r.reason);
+    case PatchStatus::Already: return PatchFile::tr("%1：已存在 %2").arg(where).arg(l.newValue);
+    case PatchStatus::Applied: return PatchFile::tr("%1：%2 → %3").arg(where).arg(l.oldValue).arg(l.newValue);
     }
     return where;
 }
 
 QString patchCommandText(const QString& fileName)
 {
-    return tr("应用补丁 %1").arg(fileName);
+    return PatchFile::tr("应用补丁 %1").arg(fileName);
 }
 
 } // namespace trell

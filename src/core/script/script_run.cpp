@@ -22,15 +22,15 @@ namespace trell {
 
 namespace {
 
+class Script {
+    Q_DECLARE_TR_FUNCTIONS(Script)
+};
+
 constexpr const char* kRecordMeta = "trell.record";
 constexpr const char* kEnvKey = "trell.env";
 constexpr int kHookEvery = 1000;              // instructions between two checks of the limits
 constexpr std::size_t kMaxOutput = 4u << 20; // print() text kept
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Script", text);
-}
 
 // One list as the script reaches it: its table in the scenario's mode and a Lua table that maps
 // field names to their index in table.fields (kept in the registry).
@@ -163,7 +163,7 @@ int resolveList(lua_State* L, ScriptEnv& e, int index)
         }
         return int(i);
     }
-    pushError(L, tr("本剧本没有列表 %1").arg(name));
+    pushError(L, Script::tr("本剧本没有列表 %1").arg(name));
     return -1;
 }
 
@@ -230,7 +230,7 @@ int recordIndex(lua_State* L)
         lua_pushcfunction(L, recordText);
         return 1;
     }
-    pushError(L, tr("%1：没有字段 %2").arg(recordLabel(l, r->id), luaQString(L, 2)));
+    pushError(L, Script::tr("%1：没有字段 %2").arg(recordLabel(l, r->id), luaQString(L, 2)));
     return lua_error(L);
 }
 
@@ -245,7 +245,7 @@ bool writeValue(lua_State* L, ScriptEnv& e, const ScriptList& l, int id, int f)
         std::size_t len = 0;
         const char* p = lua_type(L, 3) == LUA_TSTRING ? lua_tolstring(L, 3, &len) : nullptr;
         if (!p || len != fd.size) {
-            pushError(L, tr("%1：需要 %2 个字节的字符串").arg(where).arg(fd.size));
+            pushError(L, Script::tr("%1：需要 %2 个字节的字符串").arg(where).arg(fd.size));
             return false;
         }
         if (std::memcmp(at, p, len) == 0)
@@ -259,7 +259,7 @@ bool writeValue(lua_State* L, ScriptEnv& e, const ScriptList& l, int id, int f)
     int isInt = 0;
     const lua_Integer v = lua_tointegerx(L, 3, &isInt);
     if (!isInt || lua_type(L, 3) == LUA_TSTRING) {
-        pushError(L, tr("%1：需要整数，不是 %2").arg(where, QString::fromUtf8(luaL_typename(L, 3))));
+        pushError(L, Script::tr("%1：需要整数，不是 %2").arg(where, QString::fromUtf8(luaL_typename(L, 3))));
         return false;
     }
     const std::int64_t old = readField(rec, fd);
@@ -267,11 +267,11 @@ bool writeValue(lua_State* L, ScriptEnv& e, const ScriptList& l, int id, int f)
         return true;
     const bool isNone = fd.hasNone && v == fd.none;
     if (v < fd.storableMin() || v > fd.storableMax()) {
-        pushError(L, tr("%1：%2 超出字段宽度 %3～%4").arg(where).arg(v).arg(fd.storableMin()).arg(fd.storableMax()));
+        pushError(L, Script::tr("%1：%2 超出字段宽度 %3～%4").arg(where).arg(v).arg(fd.storableMin()).arg(fd.storableMax()));
         return false;
     }
     if (!isNone && (v < fd.min || v > fd.max)) {
-        pushError(L, tr("%1：%2 超出范围 %3～%4").arg(where).arg(v).arg(fd.min).arg(fd.max));
+        pushError(L, Script::tr("%1：%2 超出范围 %3～%4").arg(where).arg(v).arg(fd.min).arg(fd.max));
         return false;
     }
     e.journal.push_back({at, fd.size, e.oldBytes.size()});
@@ -290,7 +290,7 @@ int recordNewIndex(lua_State* L)
         const ScriptList& l = *e.lists[std::size_t(r->list)];
         const int f = fieldIndex(L, l, 2);
         if (f < 0)
-            pushError(L, tr("%1：没有字段 %2").arg(recordLabel(l, r->id), luaQString(L, 2)));
+            pushError(L, Script::tr("%1：没有字段 %2").arg(recordLabel(l, r->id), luaQString(L, 2)));
         else
             ok = writeValue(L, e, l, r->id, f);
     }
@@ -320,7 +320,7 @@ bool pushColumnText(lua_State* L, ScriptEnv& e, const Record& r)
                 column = int(c);
         }
         if (column < 0) {
-            pushError(L, tr("%1 没有列 %2").arg(d.name, want));
+            pushError(L, Script::tr("%1 没有列 %2").arg(d.name, want));
             return false;
         }
     }
@@ -479,8 +479,8 @@ int textLoad(lua_State* L)
 void pushLimitMessage(lua_State* L, const ScriptEnv& e, int line, const char* source)
 {
     QString text = e.limitHit == 1
-                       ? tr("脚本执行超过 %1 条指令，已停止（死循环？）").arg(e.limits.instructions)
-                       : tr("脚本运行超过 %1 秒，已停止（死循环？）").arg(double(e.limits.milliseconds) / 1000.0);
+                       ? Script::tr("脚本执行超过 %1 条指令，已停止（死循环？）").arg(e.limits.instructions)
+                       : Script::tr("脚本运行超过 %1 秒，已停止（死循环？）").arg(double(e.limits.milliseconds) / 1000.0);
     if (line > 0 && source && source[0] == '=')
         text = QStringLiteral("%1:%2: %3").arg(QString::fromUtf8(source + 1)).arg(line).arg(text);
     pushQString(L, text);
@@ -636,7 +636,7 @@ ScriptResult runScript(Scenario& s, const RefLists& names, const ScriptInput& in
     ScriptEnv e(s, names, in.limits);
     std::unique_ptr<lua_State, StateCloser> state(lua_newstate(scriptAlloc, &e));
     if (!state) {
-        result.error = tr("无法启动脚本引擎（内存不足）");
+        result.error = Script::tr("无法启动脚本引擎（内存不足）");
         return result;
     }
     lua_State* L = state.get();
@@ -648,7 +648,7 @@ ScriptResult runScript(Scenario& s, const RefLists& names, const ScriptInput& in
     SandboxSetup setup{&e, &in};
     lua_pushlightuserdata(L, &setup);
     if (lua_pcall(L, 1, 0, 0) != LUA_OK) {
-        result.error = tr("无法启动脚本引擎：%1").arg(luaQString(L, -1));
+        result.error = Script::tr("无法启动脚本引擎：%1").arg(luaQString(L, -1));
         return result;
     }
 
@@ -663,7 +663,7 @@ ScriptResult runScript(Scenario& s, const RefLists& names, const ScriptInput& in
     }
     result.output = QString::fromUtf8(e.output.data(), qsizetype(e.output.size()));
     if (e.outputCut)
-        result.output += tr("（输出过长，其余省略）") + QLatin1Char('\n');
+        result.output += Script::tr("（输出过长，其余省略）") + QLatin1Char('\n');
     if (status == LUA_OK) {
         result.ok = true;
         result.writes = e.writes;
@@ -671,12 +671,12 @@ ScriptResult runScript(Scenario& s, const RefLists& names, const ScriptInput& in
     }
     e.rollBack();
     if (e.memoryHit || status == LUA_ERRMEM) {
-        result.error = tr("%1：脚本用尽了 %2 MiB 内存，已停止").arg(name).arg(in.limits.memoryBytes >> 20);
+        result.error = Script::tr("%1：脚本用尽了 %2 MiB 内存，已停止").arg(name).arg(in.limits.memoryBytes >> 20);
         result.stopped = true;
     } else {
         result.error = luaQString(L, -1);
         if (result.error.isEmpty())
-            result.error = tr("%1：脚本出错").arg(name);
+            result.error = Script::tr("%1：脚本出错").arg(name);
         result.stopped = e.limitHit != 0;
     }
     result.line = e.errorLine ? e.errorLine : lineOfMessage(result.error, name);
@@ -693,7 +693,7 @@ ScriptResult dryRunScript(const Scenario& s, const RefLists& names, const Script
 
 QString scriptCommandText(const QString& name)
 {
-    return tr("运行脚本 %1").arg(name);
+    return Script::tr("运行脚本 %1").arg(name);
 }
 
 } // namespace trell
