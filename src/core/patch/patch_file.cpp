@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
-#include <set>
-#include <tuple>
+#include <string_view>
+#include <unordered_map>
 
 namespace trell {
 
@@ -65,6 +67,22 @@ bool splitFieldName(QByteArrayView cell, std::string& field, int& byteIndex)
     field.assign(cell.data(), std::size_t(open));
     byteIndex = int(index);
     return true;
+}
+
+// The descriptor of a field by name, through one hash map per record layout.
+const FieldDesc* fieldByName(RecordType t, std::string_view name)
+{
+    static const auto maps = [] {
+        std::array<std::unordered_map<std::string_view, const FieldDesc*>, kRecordTypeCount> m;
+        for (int i = 0; i < kRecordTypeCount; ++i) {
+            for (const FieldDesc& f : fieldsOf(RecordType(i)))
+                m[std::size_t(i)].emplace(f.name, &f);
+        }
+        return m;
+    }();
+    const auto& m = maps[std::size_t(t)];
+    const auto it = m.find(name);
+    return it == m.end() ? nullptr : it->second;
 }
 
 const ModeTable* tableOfList(TKT_SecMode mode, QByteArrayView list)
@@ -184,7 +202,11 @@ PatchRead readPatch(QByteArrayView data)
     bool haveHeader = false;
     const ModeTable* lastTable = nullptr; // lines of one table follow each other
     QByteArrayView lastList;
-    std::set<std::tuple<int, int, std::string, int>> seen;
+    QString lastListName;
+    // (table, record, field, byte) of every line packed into one number, with the line's index,
+    // to find a field named twice.
+    std::vector<std::pair<std::uint64_t, std::size_t>> keys;
+    r.patch.lines.reserve(std::size_t(data.count('\n')) + 1);
     int lineNo = 0;
     qsizetype pos = 0;
     while (pos < data.size() && !r.errorsCut) {
@@ -245,6 +267,8 @@ PatchRead readPatch(QByteArrayView data)
                                    QString::fromUtf8(cells[0].data(), cells[0].size())));
             continue;
         }
+        if (t != lastTable)
+            lastListName = QString::fromLatin1(t->listName);
         lastTable = t;
         lastList = cells[0];
         std::int64_t id = 0;
@@ -259,7 +283,7 @@ PatchRead readPatch(QByteArrayView data)
             error(lineNo, PatchFile::tr("字段名 %1 无效").arg(QString::fromUtf8(cells[2].data(), cells[2].size())));
             continue;
         }
-        const FieldDesc* f = findField(t->type, pl.field);
+        const FieldDesc* f = fieldByName(t->type, pl.field);
         if (!f || f->isBytes != (pl.byteIndex >= 0) || (pl.byteIndex >= 0 && std::uint32_t(pl.byteIndex) >= f->size)) {
             error(lineNo, PatchFile::tr("%1 的记录没有字段 %2")
                               .arg(QLatin1String(t->listName), QString::fromUtf8(cells[2].data(), cells[2].size())));
@@ -273,19 +297,28 @@ PatchRead readPatch(QByteArrayView data)
                                    QString::fromUtf8(cells[4].data(), cells[4].size())));
             continue;
         }
-        if (!seen.emplace(t->slot, int(id), pl.field, pl.byteIndex).second) {
-            error(lineNo, PatchFile::tr("%1 %2 的字段 %3 重复出现")
-                              .arg(QLatin1String(t->listName))
-                              .arg(id)
-                              .arg(QString::fromStdString(pl.fieldName())));
-            continue;
-        }
+        keys.emplace_back(std::uint64_t(t->slot) << 56 | std::uint64_t(id) << 36 |
+                              std::uint64_t(f - fieldsOf(t->type).data()) << 21 | std::uint64_t(pl.byteIndex + 1),
+                          r.patch.lines.size());
         pl.slot = t->slot;
         pl.record = int(id);
-        pl.list = QString::fromLatin1(t->listName);
+        pl.list = lastListName;
+        pl.from = f;
         if (n == 6)
             pl.name = QString::fromUtf8(cells[5].data(), cells[5].size());
         r.patch.lines.push_back(std::move(pl));
+    }
+    if (r.ok() && !keys.empty()) {
+        std::sort(keys.begin(), keys.end());
+        for (std::size_t i = 1; i < keys.size() && !r.errorsCut; ++i) {
+            if (keys[i].first != keys[i - 1].first)
+                continue;
+            const PatchLine& l = r.patch.lines[keys[i].second];
+            error(l.line, PatchFile::tr("%1 %2 的字段 %3 重复出现")
+                              .arg(l.list)
+                              .arg(l.record)
+                              .arg(QString::fromStdString(l.fieldName())));
+        }
     }
     if (!haveHeader && r.errors.empty())
         error(0, PatchFile::tr("不是补丁文件：文件是空的"));
@@ -334,8 +367,8 @@ PatchPlan planPatch(const Scenario& target, const Patch& patch)
             from = modeTable(patch.fromMode, l.slot);
             to = modeTable(target.mode(), l.slot);
         }
-        const FieldDesc* tf = to ? findField(to->type, l.field) : nullptr;
-        const FieldDesc* ff = from ? findField(from->type, l.field) : nullptr;
+        const FieldDesc* ff = l.from;
+        const FieldDesc* tf = !to ? nullptr : from && from->type == to->type ? ff : fieldByName(to->type, l.field);
         if (!to) {
             r.reason = PatchFile::tr("目标剧本没有这个表");
         } else if (l.record >= to->count) {

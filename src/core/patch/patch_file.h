@@ -52,6 +52,7 @@ struct PatchLine {
     std::int64_t newValue = 0;
     QString list;      // as written
     QString name;      // the comment column
+    const FieldDesc* from = nullptr; // the field in the layout of the patch's first mode
 
     // "InitForce", "bArr3[2]"
     std::string fieldName() const;
