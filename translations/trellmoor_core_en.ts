@@ -3323,7 +3323,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
 <context>
     <name>PatchFile</name>
     <message>
-        <location filename="../src/core/patch/patch_file.cpp" line="+120"/>
+        <location filename="../src/core/patch/patch_file.cpp" line="+138"/>
         <source>第 %1 行：%2</source>
         <translation>Line %1: %2</translation>
     </message>
@@ -3333,7 +3333,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>Too many errors; the rest are not listed</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+91"/>
         <source>不是补丁文件（第一行应为 “%1&lt;TAB&gt;版本&lt;TAB&gt;模式&lt;TAB&gt;模式”）</source>
         <translation>Not a patch file (the first line must be “%1&lt;TAB&gt;version&lt;TAB&gt;mode&lt;TAB&gt;mode”)</translation>
     </message>
@@ -3358,7 +3358,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>A %1 scenario has no list %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>编号 %1 不在 %2 的 0～%3 之内</source>
         <translation>Id %1 is not within 0–%3 of %2</translation>
     </message>
@@ -3378,12 +3378,12 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>Field %1 cannot hold the old value “%2” or the new value “%3”</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+23"/>
         <source>%1 %2 的字段 %3 重复出现</source>
         <translation>Field %3 of %1 %2 appears twice</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+7"/>
         <source>不是补丁文件：文件是空的</source>
         <translation>Not a patch file: the file is empty</translation>
     </message>
@@ -4036,18 +4036,18 @@ updates both cities&apos; governor, corps and three ministers</translation>
 <context>
     <name>Script</name>
     <message>
-        <location filename="../src/core/script/script_run.cpp" line="+166"/>
+        <location filename="../src/core/script/script_run.cpp" line="+167"/>
         <source>本剧本没有列表 %1</source>
         <translation>This scenario has no list %1</translation>
     </message>
     <message>
         <location line="+67"/>
-        <location line="+60"/>
+        <location line="+62"/>
         <source>%1：没有字段 %2</source>
         <translation>%1: no field %2</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-47"/>
         <source>%1：需要 %2 个字节的字符串</source>
         <translation>%1: needs a string of %2 bytes</translation>
     </message>
@@ -4067,12 +4067,22 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>%1: %2 is outside the range %3–%4</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+19"/>
+        <source>脚本已结束，不能再写入</source>
+        <translation>The script has ended and cannot write any more</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>%1 没有列 %2</source>
         <translation>%1 has no column %2</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+163"/>
+        <source>脚本不能使用 __gc 元方法</source>
+        <translation>Scripts cannot use the __gc metamethod</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>脚本执行超过 %1 条指令，已停止（死循环？）</source>
         <translation>The script ran more than %1 instructions and was stopped (an endless loop?)</translation>
     </message>
@@ -4082,7 +4092,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>The script ran longer than %1 seconds and was stopped (an endless loop?)</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+165"/>
         <source>无法启动脚本引擎（内存不足）</source>
         <translation>The script engine could not start (out of memory)</translation>
     </message>
@@ -4092,12 +4102,12 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>The script engine could not start: %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>（输出过长，其余省略）</source>
         <translation>(output too long; the rest is left out)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%1：脚本用尽了 %2 MiB 内存，已停止</source>
         <translation>%1: the script used up %2 MiB of memory and was stopped</translation>
     </message>
@@ -4107,7 +4117,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>%1: the script failed</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>运行脚本 %1</source>
         <translation>Run Script %1</translation>
     </message>

@@ -186,6 +186,22 @@ private Q_SLOTS:
         QVERIFY(!r.ok && r.stopped);
         QVERIFY2(r.error.contains(QStringLiteral("0.2 秒")), qPrintable(r.error));
 
+        // A pcall cannot catch the limit and carry on.
+        in = script("while true do pcall(function() while true do end end) end");
+        in.limits.instructions = 1'000'000;
+        in.limits.milliseconds = 0;
+        r = runScript(s, m_names, in);
+        QVERIFY(!r.ok && r.stopped);
+
+        // Lua runs finalizers with the hooks off: a script cannot make one, not even on the
+        // records' metatable.
+        for (const char* text : {"setmetatable({}, {__gc = function() while true do end end})",
+                                 "getmetatable(scenario.record('lvGeneral', 1)).__gc = function() end"}) {
+            r = runScript(s, m_names, script(text));
+            QVERIFY2(!r.ok, text);
+        }
+        QVERIFY(scenarioImage(s) == before);
+
         // Memory.
         in = script("local t = {}\nfor i = 1, 1e9 do t[i] = string.rep('x', 1000) .. i end");
         in.limits.memoryBytes = 16u << 20;

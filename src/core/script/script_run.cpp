@@ -27,7 +27,6 @@ class Script {
 };
 
 constexpr const char* kRecordMeta = "trell.record";
-constexpr const char* kEnvKey = "trell.env";
 constexpr int kHookEvery = 1000;              // instructions between two checks of the limits
 constexpr std::size_t kMaxOutput = 4u << 20; // print() text kept
 
@@ -67,6 +66,7 @@ struct ScriptEnv {
     std::size_t memory = 0;
     bool memoryHit = false;
     int limitHit = 0; // 1 instructions, 2 time
+    bool closing = false; // the run is over: finalizers run by lua_close may not write
     int errorLine = 0;
 
     ScriptEnv(Scenario& scenario, const RefLists& n, const ScriptLimits& l)
@@ -87,11 +87,11 @@ struct ScriptEnv {
     }
 };
 
+// The run's environment sits in the state's extra space (set before anything runs).
 ScriptEnv* envOf(lua_State* L)
 {
-    lua_getfield(L, LUA_REGISTRYINDEX, kEnvKey);
-    auto* e = static_cast<ScriptEnv*>(lua_touserdata(L, -1));
-    lua_pop(L, 1);
+    ScriptEnv* e = nullptr;
+    std::memcpy(&e, lua_getextraspace(L), sizeof e);
     return e;
 }
 
@@ -201,10 +201,17 @@ int fieldIndex(lua_State* L, const ScriptList& l, int index)
 
 int recordText(lua_State* L);
 
+// The record of a metamethod that only records carry (their metatable is out of the scripts'
+// reach): no check of the type needed.
+const Record* metaRecord(lua_State* L)
+{
+    return static_cast<const Record*>(lua_touserdata(L, 1));
+}
+
 // r.id, r.list, r.text, r.<field>
 int recordIndex(lua_State* L)
 {
-    const Record* r = checkRecord(L, 1);
+    const Record* r = metaRecord(L);
     ScriptEnv& e = *envOf(L);
     const ScriptList& l = *e.lists[std::size_t(r->list)];
     const int f = fieldIndex(L, l, 2);
@@ -240,12 +247,12 @@ bool writeValue(lua_State* L, ScriptEnv& e, const ScriptList& l, int id, int f)
     const FieldDesc& fd = l.table.fields[std::size_t(f)];
     std::byte* rec = rowBytes(e.s, l.table, id).data();
     std::byte* at = rec + fd.offset;
-    const QString where = recordLabel(l, id) + QLatin1Char(' ') + QString::fromStdString(fd.name);
+    const auto where = [&] { return recordLabel(l, id) + QLatin1Char(' ') + QString::fromStdString(fd.name); };
     if (fd.isBytes) {
         std::size_t len = 0;
         const char* p = lua_type(L, 3) == LUA_TSTRING ? lua_tolstring(L, 3, &len) : nullptr;
         if (!p || len != fd.size) {
-            pushError(L, Script::tr("%1：需要 %2 个字节的字符串").arg(where).arg(fd.size));
+            pushError(L, Script::tr("%1：需要 %2 个字节的字符串").arg(where()).arg(fd.size));
             return false;
         }
         if (std::memcmp(at, p, len) == 0)
@@ -259,7 +266,7 @@ bool writeValue(lua_State* L, ScriptEnv& e, const ScriptList& l, int id, int f)
     int isInt = 0;
     const lua_Integer v = lua_tointegerx(L, 3, &isInt);
     if (!isInt || lua_type(L, 3) == LUA_TSTRING) {
-        pushError(L, Script::tr("%1：需要整数，不是 %2").arg(where, QString::fromUtf8(luaL_typename(L, 3))));
+        pushError(L, Script::tr("%1：需要整数，不是 %2").arg(where(), QString::fromUtf8(luaL_typename(L, 3))));
         return false;
     }
     const std::int64_t old = readField(rec, fd);
@@ -267,11 +274,11 @@ bool writeValue(lua_State* L, ScriptEnv& e, const ScriptList& l, int id, int f)
         return true;
     const bool isNone = fd.hasNone && v == fd.none;
     if (v < fd.storableMin() || v > fd.storableMax()) {
-        pushError(L, Script::tr("%1：%2 超出字段宽度 %3～%4").arg(where).arg(v).arg(fd.storableMin()).arg(fd.storableMax()));
+        pushError(L, Script::tr("%1：%2 超出字段宽度 %3～%4").arg(where()).arg(v).arg(fd.storableMin()).arg(fd.storableMax()));
         return false;
     }
     if (!isNone && (v < fd.min || v > fd.max)) {
-        pushError(L, Script::tr("%1：%2 超出范围 %3～%4").arg(where).arg(v).arg(fd.min).arg(fd.max));
+        pushError(L, Script::tr("%1：%2 超出范围 %3～%4").arg(where()).arg(v).arg(fd.min).arg(fd.max));
         return false;
     }
     e.journal.push_back({at, fd.size, e.oldBytes.size()});
@@ -283,13 +290,15 @@ bool writeValue(lua_State* L, ScriptEnv& e, const ScriptList& l, int id, int f)
 
 int recordNewIndex(lua_State* L)
 {
-    const Record* r = checkRecord(L, 1);
+    const Record* r = metaRecord(L);
     bool ok = false;
     {
         ScriptEnv& e = *envOf(L);
         const ScriptList& l = *e.lists[std::size_t(r->list)];
         const int f = fieldIndex(L, l, 2);
-        if (f < 0)
+        if (e.closing)
+            pushError(L, Script::tr("脚本已结束，不能再写入"));
+        else if (f < 0)
             pushError(L, Script::tr("%1：没有字段 %2").arg(recordLabel(l, r->id), luaQString(L, 2)));
         else
             ok = writeValue(L, e, l, r->id, f);
@@ -366,10 +375,16 @@ int scenarioList(lua_State* L)
         return lua_error(L);
     const int n = listRows(*envOf(L), list);
     lua_createtable(L, n, 0);
+    luaL_getmetatable(L, kRecordMeta);
     for (int i = 0; i < n; ++i) {
-        pushRecord(L, list, i);
-        lua_rawseti(L, -2, i + 1);
+        auto* r = static_cast<Record*>(lua_newuserdatauv(L, sizeof(Record), 0));
+        r->list = list;
+        r->id = i;
+        lua_pushvalue(L, -2);
+        lua_setmetatable(L, -2);
+        lua_rawseti(L, -3, i + 1);
     }
+    lua_pop(L, 1);
     return 1;
 }
 
@@ -474,6 +489,25 @@ int textLoad(lua_State* L)
     return lua_gettop(L);
 }
 
+// setmetatable() without finalizers: Lua runs a __gc metamethod with the debug hooks
+// off, where no limit could stop it.
+int safeSetMetatable(lua_State* L)
+{
+    if (lua_type(L, 2) == LUA_TTABLE) {
+        lua_pushliteral(L, "__gc");
+        const bool gc = lua_rawget(L, 2) != LUA_TNIL;
+        lua_pop(L, 1);
+        if (gc) {
+            pushError(L, Script::tr("脚本不能使用 __gc 元方法"));
+            return lua_error(L);
+        }
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
 // ---- limits
 
 void pushLimitMessage(lua_State* L, const ScriptEnv& e, int line, const char* source)
@@ -496,6 +530,9 @@ void limitHook(lua_State* L, lua_Debug* ar)
         e->limitHit = 2;
     if (!e->limitHit)
         return;
+    // From now on every instruction raises the error again, so that a pcall in the script cannot
+    // catch it and carry on.
+    lua_sethook(L, limitHook, LUA_MASKCOUNT, 1);
     lua_getinfo(L, "Sl", ar);
     e->errorLine = ar->currentline;
     pushLimitMessage(L, *e, ar->currentline, ar->source);
@@ -527,8 +564,6 @@ int messageHandler(lua_State* L)
 
 void openSandbox(lua_State* L, ScriptEnv& e, const ScriptInput& in)
 {
-    lua_pushlightuserdata(L, &e);
-    lua_setfield(L, LUA_REGISTRYINDEX, kEnvKey);
 
     static const luaL_Reg libs[] = {{LUA_GNAME, luaopen_base},
                                     {LUA_STRLIBNAME, luaopen_string},
@@ -548,6 +583,9 @@ void openSandbox(lua_State* L, ScriptEnv& e, const ScriptInput& in)
     lua_getfield(L, -1, "load");
     lua_pushcclosure(L, textLoad, 1);
     lua_setfield(L, -2, "load");
+    lua_getfield(L, -1, "setmetatable");
+    lua_pushcclosure(L, safeSetMetatable, 1);
+    lua_setfield(L, -2, "setmetatable");
     lua_getfield(L, -1, "string");
     lua_pushnil(L);
     lua_setfield(L, -2, "dump");
@@ -565,6 +603,9 @@ void openSandbox(lua_State* L, ScriptEnv& e, const ScriptInput& in)
     luaL_setfuncs(L, recordMeta, 0);
     lua_pushliteral(L, "record");
     lua_setfield(L, -2, "__name");
+    // Scripts cannot reach the records' metatable (nor give it a finalizer).
+    lua_pushliteral(L, "record");
+    lua_setfield(L, -2, "__metatable");
     lua_pop(L, 1);
 
     // scenario
@@ -640,6 +681,8 @@ ScriptResult runScript(Scenario& s, const RefLists& names, const ScriptInput& in
         return result;
     }
     lua_State* L = state.get();
+    ScriptEnv* envPointer = &e;
+    std::memcpy(lua_getextraspace(L), &envPointer, sizeof envPointer);
     const QString name = in.name.isEmpty() ? QStringLiteral("script") : in.name;
     const QByteArray chunkName = "=" + name.toUtf8();
 
@@ -659,14 +702,20 @@ ScriptResult runScript(Scenario& s, const RefLists& names, const ScriptInput& in
         e.clock.start();
         lua_sethook(L, limitHook, LUA_MASKCOUNT, kHookEvery);
         status = lua_pcall(L, 0, 0, handler);
-        lua_sethook(L, nullptr, 0, 0);
+        // The hook stays: finalizers that lua_close runs are held to the same limits.
     }
+    // Finalizers run while the state closes write nothing and print nothing.
+    const auto finish = [&] {
+        e.closing = true;
+        state.reset();
+    };
     result.output = QString::fromUtf8(e.output.data(), qsizetype(e.output.size()));
     if (e.outputCut)
         result.output += Script::tr("（输出过长，其余省略）") + QLatin1Char('\n');
     if (status == LUA_OK) {
         result.ok = true;
         result.writes = e.writes;
+        finish();
         return result;
     }
     e.rollBack();
@@ -680,6 +729,7 @@ ScriptResult runScript(Scenario& s, const RefLists& names, const ScriptInput& in
         result.stopped = e.limitHit != 0;
     }
     result.line = e.errorLine ? e.errorLine : lineOfMessage(result.error, name);
+    finish();
     return result;
 }
 
