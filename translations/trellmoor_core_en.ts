@@ -3323,7 +3323,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
 <context>
     <name>PatchFile</name>
     <message>
-        <location filename="../src/core/patch/patch_file.cpp" line="+138"/>
+        <location filename="../src/core/patch/patch_file.cpp" line="+141"/>
         <source>第 %1 行：%2</source>
         <translation>Line %1: %2</translation>
     </message>
@@ -3333,7 +3333,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>Too many errors; the rest are not listed</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+98"/>
         <source>不是补丁文件（第一行应为 “%1&lt;TAB&gt;版本&lt;TAB&gt;模式&lt;TAB&gt;模式”）</source>
         <translation>Not a patch file (the first line must be “%1&lt;TAB&gt;version&lt;TAB&gt;mode&lt;TAB&gt;mode”)</translation>
     </message>
@@ -3353,12 +3353,12 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>Expected 5 or 6 cells (list, id, field, old, new, name), found %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>%1 剧本中没有列表 %2</source>
         <translation>A %1 scenario has no list %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>编号 %1 不在 %2 的 0～%3 之内</source>
         <translation>Id %1 is not within 0–%3 of %2</translation>
     </message>
@@ -3393,7 +3393,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>The file is too large (more than %1 MiB)</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>目标剧本没有这个表</source>
         <translation>the target scenario has no such table</translation>
     </message>
@@ -3418,7 +3418,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>the target field cannot hold the new value %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+52"/>
         <source>应用 %1 项，已存在 %2 项，冲突 %3 项，跳过 %4 项</source>
         <translation>%1 to apply, %2 already there, %3 conflicts, %4 skipped</translation>
     </message>
@@ -4036,12 +4036,12 @@ updates both cities&apos; governor, corps and three ministers</translation>
 <context>
     <name>Script</name>
     <message>
-        <location filename="../src/core/script/script_run.cpp" line="+167"/>
+        <location filename="../src/core/script/script_run.cpp" line="+166"/>
         <source>本剧本没有列表 %1</source>
         <translation>This scenario has no list %1</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+74"/>
         <location line="+62"/>
         <source>%1：没有字段 %2</source>
         <translation>%1: no field %2</translation>
@@ -4077,7 +4077,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>%1 has no column %2</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+169"/>
         <source>脚本不能使用 __gc 元方法</source>
         <translation>Scripts cannot use the __gc metamethod</translation>
     </message>
@@ -4092,12 +4092,12 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>The script ran longer than %1 seconds and was stopped (an endless loop?)</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+163"/>
         <source>无法启动脚本引擎（内存不足）</source>
         <translation>The script engine could not start (out of memory)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>无法启动脚本引擎：%1</source>
         <translation>The script engine could not start: %1</translation>
     </message>

@@ -396,7 +396,7 @@
 <context>
     <name>trell::TfrmApplyPatch</name>
     <message>
-        <location filename="../src/gui/tools/uApplyPatch.cpp" line="+33"/>
+        <location filename="../src/gui/tools/uApplyPatch.cpp" line="+35"/>
         <source>应用补丁</source>
         <translation>Apply Patch</translation>
     </message>
@@ -466,12 +466,12 @@
         <translation>Note</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>剧本中为 %1</source>
         <translation>the scenario holds %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>冲突时以补丁为准（覆盖剧本中的值）</source>
         <translation>On conflicts the patch wins (overwrite the scenario&apos;s values)</translation>
     </message>

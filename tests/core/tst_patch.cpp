@@ -120,7 +120,7 @@ private Q_SLOTS:
         // YLValue but no InitForce, and no tactic table.
         Patch p = patchOf(*m_a, *m_b);
         for (PatchLine& l : p.lines) {
-            if (l.field == "YLValue")
+            if (l.from->name == "YLValue")
                 l.oldValue = m_indep->S13GeneralPKI_Arr[3].YLValue;
         }
         auto target = std::make_unique<Scenario>(*m_indep);

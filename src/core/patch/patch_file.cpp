@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
 
@@ -130,7 +131,9 @@ const char* secModeName(TKT_SecMode mode)
 
 std::string PatchLine::fieldName() const
 {
-    return byteIndex < 0 ? field : field + '[' + std::to_string(byteIndex) + ']';
+    if (!from)
+        return {};
+    return byteIndex < 0 ? from->name : from->name + '[' + std::to_string(byteIndex) + ']';
 }
 
 QString PatchError::text() const
@@ -202,19 +205,27 @@ PatchRead readPatch(QByteArrayView data)
     bool haveHeader = false;
     const ModeTable* lastTable = nullptr; // lines of one table follow each other
     QByteArrayView lastList;
-    QString lastListName;
     // (table, record, field, byte) of every line packed into one number, with the line's index,
     // to find a field named twice.
     std::vector<std::pair<std::uint64_t, std::size_t>> keys;
-    r.patch.lines.reserve(std::size_t(data.count('\n')) + 1);
+    keys.reserve(std::size_t(data.size() / 24) + 1);
+    std::string fieldName;
+    r.patch.lines.reserve(std::size_t(data.size() / 24) + 1); // a line is 25 bytes or more
+    const char* const text = data.data();
+    // The position of `c` in [from, to), or `to`.
+    auto find = [](const char* from, const char* to, char c) {
+        const void* p = from < to ? std::memchr(from, c, std::size_t(to - from)) : nullptr;
+        return p ? static_cast<const char*>(p) : to;
+    };
+    static constexpr QByteArrayView columnHeader(kColumnHeader);
+    static constexpr QByteArrayView columnHeader5("list\tid\tfield\told\tnew");
     int lineNo = 0;
     qsizetype pos = 0;
     while (pos < data.size() && !r.errorsCut) {
-        qsizetype end = data.indexOf('\n', pos);
-        if (end < 0)
-            end = data.size();
-        QByteArrayView line = data.sliced(pos, end - pos);
-        pos = end + 1;
+        const char* lineStart = text + pos;
+        const char* lineEnd = find(lineStart, text + data.size(), '\n');
+        QByteArrayView line(lineStart, lineEnd - lineStart);
+        pos = (lineEnd - text) + 1;
         ++lineNo;
         if (line.endsWith('\r'))
             line.chop(1);
@@ -223,15 +234,14 @@ PatchRead readPatch(QByteArrayView data)
         // At most six cells: list, id, field, old, new, name (the name may hold anything but tabs).
         QByteArrayView cells[6];
         int n = 0;
-        qsizetype start = 0;
+        const char* c = line.data();
+        const char* const e = c + line.size();
         while (n < 6) {
-            const qsizetype tab = n < 5 ? line.indexOf('\t', start) : -1;
-            if (tab < 0) {
-                cells[n++] = line.sliced(start);
+            const char* tab = n < 5 ? find(c, e, '\t') : e;
+            cells[n++] = QByteArrayView(c, tab - c);
+            if (tab == e)
                 break;
-            }
-            cells[n++] = line.sliced(start, tab - start);
-            start = tab + 1;
+            c = tab + 1;
         }
         if (!haveHeader) {
             if (n != 4 || cells[0] != QByteArrayView(kPatchMagic)) {
@@ -252,7 +262,7 @@ PatchRead readPatch(QByteArrayView data)
             haveHeader = true;
             continue;
         }
-        if (line == QByteArrayView(kColumnHeader) || line == QByteArrayView("list\tid\tfield\told\tnew"))
+        if (line.startsWith('l') && (line == columnHeader || line == columnHeader5))
             continue;
         if (n < 5) {
             error(lineNo, PatchFile::tr("应有 5 或 6 列（列表、编号、字段、旧值、新值、名称），只有 %1 列").arg(n));
@@ -260,6 +270,7 @@ PatchRead readPatch(QByteArrayView data)
         }
         PatchLine pl;
         pl.line = lineNo;
+        fieldName.clear();
         const ModeTable* t = lastTable && cells[0] == lastList ? lastTable : tableOfList(r.patch.fromMode, cells[0]);
         if (!t) {
             error(lineNo, PatchFile::tr("%1 剧本中没有列表 %2")
@@ -267,8 +278,6 @@ PatchRead readPatch(QByteArrayView data)
                                    QString::fromUtf8(cells[0].data(), cells[0].size())));
             continue;
         }
-        if (t != lastTable)
-            lastListName = QString::fromLatin1(t->listName);
         lastTable = t;
         lastList = cells[0];
         std::int64_t id = 0;
@@ -279,11 +288,11 @@ PatchRead readPatch(QByteArrayView data)
                               .arg(t->count - 1));
             continue;
         }
-        if (!splitFieldName(cells[2], pl.field, pl.byteIndex)) {
+        if (!splitFieldName(cells[2], fieldName, pl.byteIndex)) {
             error(lineNo, PatchFile::tr("字段名 %1 无效").arg(QString::fromUtf8(cells[2].data(), cells[2].size())));
             continue;
         }
-        const FieldDesc* f = fieldByName(t->type, pl.field);
+        const FieldDesc* f = fieldByName(t->type, fieldName);
         if (!f || f->isBytes != (pl.byteIndex >= 0) || (pl.byteIndex >= 0 && std::uint32_t(pl.byteIndex) >= f->size)) {
             error(lineNo, PatchFile::tr("%1 的记录没有字段 %2")
                               .arg(QLatin1String(t->listName), QString::fromUtf8(cells[2].data(), cells[2].size())));
@@ -292,7 +301,7 @@ PatchRead readPatch(QByteArrayView data)
         if (!parseInt(cells[3], pl.oldValue) || !parseInt(cells[4], pl.newValue) ||
             !storable(*f, pl.byteIndex, pl.oldValue) || !storable(*f, pl.byteIndex, pl.newValue)) {
             error(lineNo, PatchFile::tr("字段 %1 存不下旧值 “%2” 或新值 “%3”")
-                              .arg(QString::fromStdString(pl.fieldName()),
+                              .arg(QString::fromUtf8(cells[2].data(), cells[2].size()),
                                    QString::fromUtf8(cells[3].data(), cells[3].size()),
                                    QString::fromUtf8(cells[4].data(), cells[4].size())));
             continue;
@@ -302,20 +311,20 @@ PatchRead readPatch(QByteArrayView data)
                           r.patch.lines.size());
         pl.slot = t->slot;
         pl.record = int(id);
-        pl.list = lastListName;
+        pl.list = t->listName;
         pl.from = f;
-        if (n == 6)
-            pl.name = QString::fromUtf8(cells[5].data(), cells[5].size());
         r.patch.lines.push_back(std::move(pl));
     }
     if (r.ok() && !keys.empty()) {
-        std::sort(keys.begin(), keys.end());
+        // A patch that diff wrote is in table, record and field order already.
+        if (!std::is_sorted(keys.begin(), keys.end()))
+            std::sort(keys.begin(), keys.end());
         for (std::size_t i = 1; i < keys.size() && !r.errorsCut; ++i) {
             if (keys[i].first != keys[i - 1].first)
                 continue;
             const PatchLine& l = r.patch.lines[keys[i].second];
             error(l.line, PatchFile::tr("%1 %2 的字段 %3 重复出现")
-                              .arg(l.list)
+                              .arg(QLatin1String(l.list))
                               .arg(l.record)
                               .arg(QString::fromStdString(l.fieldName())));
         }
@@ -359,6 +368,8 @@ PatchPlan planPatch(const Scenario& target, const Patch& patch)
     const ModeTable* from = nullptr;
     const ModeTable* to = nullptr;
     int lastSlot = -1;
+    const ModeTable* baseTable = nullptr;
+    const std::byte* base = nullptr;
     for (const PatchLine& l : patch.lines) {
         PatchLineResult& r = plan.results.emplace_back();
         r.line = &l;
@@ -368,16 +379,16 @@ PatchPlan planPatch(const Scenario& target, const Patch& patch)
             to = modeTable(target.mode(), l.slot);
         }
         const FieldDesc* ff = l.from;
-        const FieldDesc* tf = !to ? nullptr : from && from->type == to->type ? ff : fieldByName(to->type, l.field);
+        const FieldDesc* tf = !to ? nullptr : from && from->type == to->type ? ff : fieldByName(to->type, l.from->name);
         if (!to) {
             r.reason = PatchFile::tr("目标剧本没有这个表");
         } else if (l.record >= to->count) {
             r.reason = PatchFile::tr("目标剧本的表只有 %1 条记录").arg(to->count);
         } else if (!tf) {
-            r.reason = PatchFile::tr("目标剧本的记录没有字段 %1").arg(QString::fromStdString(l.field));
+            r.reason = PatchFile::tr("目标剧本的记录没有字段 %1").arg(QString::fromStdString(l.from->name));
         } else if (tf->isBytes != (l.byteIndex >= 0) || (l.byteIndex >= 0 && std::uint32_t(l.byteIndex) >= tf->size) ||
                    (ff && (ff->size != tf->size || ff->isSigned != tf->isSigned))) {
-            r.reason = PatchFile::tr("两种剧本中字段 %1 的宽度不同").arg(QString::fromStdString(l.field));
+            r.reason = PatchFile::tr("两种剧本中字段 %1 的宽度不同").arg(QString::fromStdString(l.from->name));
         } else if (!storable(*tf, l.byteIndex, l.newValue)) {
             r.reason = PatchFile::tr("目标字段存不下新值 %1").arg(l.newValue);
         }
@@ -388,7 +399,11 @@ PatchPlan planPatch(const Scenario& target, const Patch& patch)
         }
         r.table = to;
         r.field = tf;
-        const std::int64_t v = readValue(recordBytes(target, *to, l.record), *tf, l.byteIndex);
+        if (to != baseTable) {
+            baseTable = to;
+            base = recordBytes(target, *to, 0);
+        }
+        const std::int64_t v = readValue(base + std::size_t(l.record) * to->recordSize, *tf, l.byteIndex);
         r.found = v;
         if (v == l.newValue) {
             r.status = PatchStatus::Already;
@@ -409,10 +424,17 @@ int applyPatch(Scenario& target, const PatchPlan& plan, bool force)
     if (!plan.canApply(force) || target.mode() != plan.targetMode)
         return -1;
     int written = 0;
+    const ModeTable* table = nullptr;
+    std::byte* base = nullptr;
     for (const PatchLineResult& r : plan.results) {
         if (r.status != PatchStatus::Applied && !(force && r.status == PatchStatus::Conflict))
             continue;
-        writeValue(recordBytes(target, *r.table, r.line->record), *r.field, r.line->byteIndex, r.line->newValue);
+        if (r.table != table) {
+            table = r.table;
+            base = recordBytes(target, *table, 0);
+        }
+        writeValue(base + std::size_t(r.line->record) * table->recordSize, *r.field, r.line->byteIndex,
+                   r.line->newValue);
         ++written;
     }
     return written;
@@ -437,7 +459,7 @@ QString patchStatusText(PatchStatus s)
 QString patchResultText(const PatchLineResult& r)
 {
     const PatchLine& l = *r.line;
-    const QString where = PatchFile::tr("第 %1 行 %2 %3 %4").arg(l.line).arg(l.list).arg(l.record).arg(QString::fromStdString(l.fieldName()));
+    const QString where = PatchFile::tr("第 %1 行 %2 %3 %4").arg(l.line).arg(QLatin1String(l.list)).arg(l.record).arg(QString::fromStdString(l.fieldName()));
     switch (r.status) {
     case PatchStatus::Conflict:
         return PatchFile::tr("%1：冲突，目标为 %2（补丁 %3 → %4）").arg(where).arg(r.found).arg(l.oldValue).arg(l.newValue);

@@ -43,16 +43,15 @@ inline constexpr qint64 kMaxPatchFileSize = 64 * 1024 * 1024;
 inline constexpr int kMaxPatchErrors = 100;
 
 struct PatchLine {
-    int line = 0;      // line of the file
-    int slot = -1;     // the table
+    int line = 0;       // line of the file
+    int slot = -1;      // the table
     int record = -1;
-    std::string field; // the field's name, without a byte index
     int byteIndex = -1; // a byte of a byte run; −1 for a number
     std::int64_t oldValue = 0;
     std::int64_t newValue = 0;
-    QString list;      // as written
-    QString name;      // the comment column
-    const FieldDesc* from = nullptr; // the field in the layout of the patch's first mode
+    const FieldDesc* from = nullptr; // the field, in the layout of the patch's first mode
+    const char* list = "";           // the list that shows the table in that mode ("lvGeneral")
+    // The record's name in the comment column is not kept: reading ignores it.
 
     // "InitForce", "bArr3[2]"
     std::string fieldName() const;

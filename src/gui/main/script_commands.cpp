@@ -139,7 +139,7 @@ bool ScriptCommands::applyPatchFile(const QString& path)
         return false;
     }
     const PatchPlan plan = planPatch(m_main.scenario(), read.patch);
-    TfrmApplyPatch dlg(fileName, read.patch, plan, &m_main);
+    TfrmApplyPatch dlg(fileName, read.patch, plan, m_main.scenario(), m_main.names(), &m_main);
     if (dlg.exec() != QDialog::Accepted)
         return false;
     const bool force = dlg.force();

@@ -1,6 +1,7 @@
 #include "gui/tools/uApplyPatch.h"
 
 #include "gui/base/placement.h"
+#include "text/list_desc.h"
 
 #include <QBrush>
 #include <QCheckBox>
@@ -26,7 +27,8 @@ void nameControl(QWidget* w, const QString& name, const QString& caption)
 
 } // namespace
 
-TfrmApplyPatch::TfrmApplyPatch(const QString& fileName, const Patch& patch, const PatchPlan& plan, QWidget* parent)
+TfrmApplyPatch::TfrmApplyPatch(const QString& fileName, const Patch& patch, const PatchPlan& plan, const Scenario& s,
+                               const RefLists& names, QWidget* parent)
     : QDialog(parent)
     , m_plan(plan)
 {
@@ -52,6 +54,13 @@ TfrmApplyPatch::TfrmApplyPatch(const QString& fileName, const Patch& patch, cons
     lvLines->setHeaderLabels({tr("结果"), tr("行"), tr("列表"), tr("编号"), tr("名称"), tr("字段"), tr("旧值"), tr("新值"),
                               tr("说明")});
     lvLines->header()->setStretchLastSection(true);
+    const TextContext ctx{s, names};
+    auto recordName = [&](const PatchLine& l) {
+        const ListDesc* d = listOfSlot(l.slot, plan.targetMode);
+        if (!d || d->nameColumn < 0 || !d->elementField.empty() || l.record >= d->rowCount(plan.targetMode))
+            return QString();
+        return d->columns[std::size_t(d->nameColumn)].text(ctx, l.record);
+    };
     QList<QTreeWidgetItem*> items;
     // Conflicts and skipped lines first: they are what the user has to read.
     for (const PatchStatus want : {PatchStatus::Conflict, PatchStatus::Skipped, PatchStatus::Applied, PatchStatus::Already}) {
@@ -64,8 +73,9 @@ TfrmApplyPatch::TfrmApplyPatch(const QString& fileName, const Patch& patch, cons
                 note = tr("剧本中为 %1").arg(r.found);
             else if (r.status == PatchStatus::Skipped)
                 note = r.reason;
-            auto* item = new QTreeWidgetItem({patchStatusText(r.status), QString::number(l.line), l.list,
-                                              QString::number(l.record), l.name, QString::fromStdString(l.fieldName()),
+            auto* item = new QTreeWidgetItem({patchStatusText(r.status), QString::number(l.line), QLatin1String(l.list),
+                                              QString::number(l.record), recordName(l),
+                                              QString::fromStdString(l.fieldName()),
                                               QString::number(l.oldValue), QString::number(l.newValue), note});
             if (r.status == PatchStatus::Conflict)
                 item->setForeground(0, QBrush(QColor(0xb0, 0, 0)));

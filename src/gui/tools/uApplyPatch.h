@@ -5,6 +5,7 @@
 // while "冲突时以补丁为准" is ticked; the window's controller then applies it as one command.
 
 #include "patch/patch_file.h"
+#include "settings/ref_lists.h"
 
 #include <QDialog>
 
@@ -18,7 +19,9 @@ namespace trell {
 class TfrmApplyPatch : public QDialog {
     Q_OBJECT
 public:
-    TfrmApplyPatch(const QString& fileName, const Patch& patch, const PatchPlan& plan, QWidget* parent = nullptr);
+    // Record names come from the lists of the open scenario `s`.
+    TfrmApplyPatch(const QString& fileName, const Patch& patch, const PatchPlan& plan, const Scenario& s,
+                   const RefLists& names, QWidget* parent = nullptr);
 
     bool force() const;
 
