@@ -2393,12 +2393,12 @@ lp16: wounded recovery (with 10000 wounded, 10 points raise the recovery from 17
     <message>
         <location line="+9"/>
         <location line="+1"/>
-        <location line="+218"/>
+        <location line="+220"/>
         <source>运行脚本</source>
         <translation>Run Script</translation>
     </message>
     <message>
-        <location line="-214"/>
+        <location line="-216"/>
         <source>最近的脚本</source>
         <translation>Recent scripts</translation>
     </message>
@@ -2465,22 +2465,22 @@ end</translation>
         <translation>Dry Run</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>在剧本的副本上运行，列出脚本将修改的字段，不改动剧本</source>
-        <translation>Runs on a copy of the scenario and lists the fields the script would change; the scenario is not changed</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>运行</source>
         <translation>Run</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>运行脚本：全部修改是一次可撤销的命令；脚本出错时什么也不改</source>
-        <translation>Runs the script: all its changes are one command that can be undone; a script that fails changes nothing</translation>
+        <location line="-2"/>
+        <source>在剧本的副本上运行，列出脚本将修改的字段，不改动剧本（F5）</source>
+        <translation>Runs on a copy of the scenario and lists the fields the script would change; the scenario is not changed (F5)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
+        <source>运行脚本：全部修改是一次可撤销的命令；脚本出错时什么也不改（Ctrl+Enter）</source>
+        <translation>Runs the script: all its changes are one command that can be undone; a script that fails changes nothing (Ctrl+Enter)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>关闭</source>
         <translation>Close</translation>
     </message>

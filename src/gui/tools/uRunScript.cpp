@@ -100,10 +100,12 @@ TfrmRunScript::TfrmRunScript(ScriptHost host, QWidget* parent)
 
     btnDryRun = new QPushButton(tr("试运行"), this);
     nameControl(btnDryRun, QStringLiteral("btnDryRun"), btnDryRun->text());
-    btnDryRun->setToolTip(tr("在剧本的副本上运行，列出脚本将修改的字段，不改动剧本"));
+    btnDryRun->setToolTip(tr("在剧本的副本上运行，列出脚本将修改的字段，不改动剧本（F5）"));
+    btnDryRun->setShortcut(QKeySequence(Qt::Key_F5));
     btnRun = new QPushButton(tr("运行"), this);
     nameControl(btnRun, QStringLiteral("btnRun"), btnRun->text());
-    btnRun->setToolTip(tr("运行脚本：全部修改是一次可撤销的命令；脚本出错时什么也不改"));
+    btnRun->setToolTip(tr("运行脚本：全部修改是一次可撤销的命令；脚本出错时什么也不改（Ctrl+Enter）"));
+    btnRun->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
     btnClose = new QPushButton(tr("关闭"), this);
     nameControl(btnClose, QStringLiteral("btnClose"), btnClose->text());
     limits->addWidget(btnDryRun);
