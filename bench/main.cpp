@@ -3,6 +3,7 @@
 
 #include "bench.h"
 #include "demo_folder.h"
+#include "util/std_streams.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -107,6 +108,7 @@ void quiet(QtMsgType type, const QMessageLogContext& ctx, const QString& text)
 
 int main(int argc, char* argv[])
 {
+    trell::useBinaryStdStreams();
     g_previous = qInstallMessageHandler(quiet);
 #ifdef TRELL_BENCH_GUI
     // The GUI measurements paint offscreen; a display is neither needed nor wanted.

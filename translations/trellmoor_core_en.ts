@@ -1759,7 +1759,7 @@
 <context>
     <name>FailReason</name>
     <message>
-        <location filename="../src/core/util/fail_reason.cpp" line="+60"/>
+        <location filename="../src/core/util/fail_reason.cpp" line="+118"/>
         <source>文件不存在</source>
         <translation>The file does not exist</translation>
     </message>
@@ -1772,6 +1772,11 @@
         <location line="+1"/>
         <source>没有读取权限</source>
         <translation>No permission to read</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>文件被其他程序占用</source>
+        <translation>The file is in use by another program</translation>
     </message>
     <message>
         <location line="+1"/>

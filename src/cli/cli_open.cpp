@@ -40,8 +40,8 @@ int openFromArgs(const Args& a, OpenedScenario& out)
 {
     if (!a.error().isEmpty())
         return usageError(a.error());
-    if (a.positional().size() != 1)
-        return usageError(QStringLiteral("expected one PATH"));
+    if (a.positional().isEmpty())
+        return usageError(QStringLiteral("missing PATH"));
     return openScenario(a.positional().first(), a, QStringLiteral("--scenario"), out);
 }
 
@@ -51,14 +51,14 @@ int openScenario(const QString& path, const Args& a, const QString& idOption, Op
     out.scenario = std::make_unique<Scenario>();
     const QFileInfo fi(out.path);
     if (!fi.exists())
-        return fail(QStringLiteral("%1 does not exist").arg(out.path));
+        return inputError(QStringLiteral("%1: no such file or folder").arg(QDir::toNativeSeparators(out.path)));
 
     if (!fi.isDir()) {
         if (a.has(idOption))
             return usageError(QStringLiteral("%1 applies to a game folder, not to a scenario file").arg(idOption));
         out.sourceFile = out.path;
         const SecnOutcome r = openSecFile(*out.scenario, out.path);
-        return r.ok() ? 0 : fail(QStringLiteral("cannot open %1: %2").arg(out.path, outcomeText(r)));
+        return r.ok() ? 0 : inputError(QStringLiteral("cannot open %1: %2").arg(out.path, outcomeText(r)));
     }
 
     if (!a.has(idOption))
@@ -75,14 +75,14 @@ int openScenario(const QString& path, const Args& a, const QString& idOption, Op
         QString why;
         if (archiveExists(game) &&
             !ReadDataEntry(archiveFile(game, QStringLiteral("DATA0.S13")), SecnEntryPos(out.id), out.entry, &why))
-            return fail(why);
+            return inputError(why);
         r = OpenSecn(*out.scenario, game, out.id);
     } else {
         out.sourceFile = dlcPath(game, out.id);
         r = OpenSecn(*out.scenario, out.sourceFile, out.id);
     }
     return r.ok() ? 0
-                  : fail(QStringLiteral("cannot open scenario %1 of %2: %3").arg(out.id).arg(out.path, outcomeText(r)));
+                  : inputError(QStringLiteral("cannot open scenario %1 of %2: %3").arg(out.id).arg(out.path, outcomeText(r)));
 }
 
 } // namespace trell::cli

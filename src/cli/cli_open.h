@@ -20,7 +20,7 @@ struct OpenedScenario {
 };
 
 // Parses PATH and --scenario from `a` and opens the scenario as the editor does. Returns 0 when it
-// is open; otherwise the exit code (1 failure, 2 bad usage) after the message has been printed.
+// is open; otherwise the exit code (2: bad usage or input) after the message has been printed.
 int openFromArgs(const Args& a, OpenedScenario& out);
 // Opens one PATH the same way, the scenario id of a game folder taken from the option idOption
 // (commands that open two scenarios name them --scenario-a and --scenario-b).

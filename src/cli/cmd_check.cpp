@@ -8,33 +8,41 @@ using namespace trell;
 
 namespace {
 
-// Exit codes of check and diff: 0 nothing found, 1 something found, 2 any error.
-constexpr int kNothingFound = 0;
-constexpr int kFound = 1;
-constexpr int kError = 2;
+constexpr int kNothingFound = cli::kDone;
+constexpr int kFound = cli::kFound;
+constexpr int kError = cli::kBadInput;
 
 QString cell(QString text)
 {
     return text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
-} // namespace
-
-TRELL_CLI_COMMAND(cmdCheck, "check", "check PATH [--scenario ID] [--fix -o OUT]")
+void spec(cli::Spec& s)
 {
-    const cli::Args a(args);
+    s.summary(QStringLiteral("Runs the integrity check: one finding a line (rule, severity, list, id, field, value, "
+                             "message). With --fix every safe fix is applied and the result written to OUT."));
+    s.arg("PATH", cli::pathHelp());
+    s.scenario();
+    s.flag("--fix", QStringLiteral("apply every safe fix and write the result (needs -o OUT)"));
+    s.value("-o", "OUT", QStringLiteral("the scenario file --fix writes"));
+    s.note(QStringLiteral("Exit 0 when nothing is found, 1 when something is (also with --fix: what the input held)."));
+    s.example(QStringLiteral("trellmoor-cli check mod.s13 --fix -o fixed.s13"));
+}
+
+int run(const cli::Args& a)
+{
     const bool fix = a.has(QStringLiteral("--fix"));
     const QString outPath = a.value(QStringLiteral("-o"));
-    if (a.error().isEmpty() && fix && outPath.isEmpty())
-        return cli::usageError(QStringLiteral("--fix needs -o OUT")), kError;
-    if (a.error().isEmpty() && !fix && !outPath.isEmpty())
-        return cli::usageError(QStringLiteral("-o OUT goes with --fix")), kError;
+    if (fix && outPath.isEmpty())
+        return cli::usageError(QStringLiteral("--fix needs -o OUT"));
+    if (!fix && !outPath.isEmpty())
+        return cli::usageError(QStringLiteral("-o OUT goes with --fix"));
     cli::OpenedScenario o;
     if (cli::openFromArgs(a, o) != 0)
         return kError;
     Scenario& s = *o.scenario;
     if (s.mode() != stSharePK && s.mode() != stSecPK)
-        return cli::fail(QStringLiteral("%1 is not a PK scenario").arg(o.path)), kError;
+        return cli::inputError(QStringLiteral("%1 is not a PK scenario").arg(o.path));
 
     const std::vector<CheckFinding> found = checkScenario(s);
     QTextStream out(stdout);
@@ -50,7 +58,7 @@ TRELL_CLI_COMMAND(cmdCheck, "check", "check PATH [--scenario ID] [--fix -o OUT]"
     const std::vector<AppliedChange> changed = applyAllCheckFixes(s);
     const SecnOutcome r = exportSecn(s, outPath);
     if (!r.ok())
-        return cli::fail(QStringLiteral("cannot write %1: %2").arg(outPath, cli::outcomeText(r))), kError;
+        return cli::writeError(QStringLiteral("cannot write %1: %2").arg(outPath, cli::outcomeText(r)));
     out << "\nchanged\tlist\tid\tfield\tbefore\tafter\n";
     for (const AppliedChange& c : changed)
         out << "fixed\t" << c.list << '\t' << c.record << '\t' << QString::fromStdString(c.field->name) << '\t'
@@ -61,3 +69,7 @@ TRELL_CLI_COMMAND(cmdCheck, "check", "check PATH [--scenario ID] [--fix -o OUT]"
                         << " finding(s) left in " << outPath << '\n';
     return found.empty() ? kNothingFound : kFound;
 }
+
+const cli::Registrar reg("check", spec, run);
+
+} // namespace

@@ -16,9 +16,9 @@ using namespace trell;
 
 namespace {
 
-constexpr int kEqual = 0;
-constexpr int kDiffer = 1;
-constexpr int kError = 2;
+constexpr int kEqual = cli::kDone;
+constexpr int kDiffer = cli::kFound;
+constexpr int kError = cli::kBadInput;
 
 void writeStdout(const QByteArray& bytes)
 {
@@ -27,28 +27,36 @@ void writeStdout(const QByteArray& bytes)
         out.write(bytes);
 }
 
-} // namespace
-
-TRELL_CLI_COMMAND(cmdDiff, "diff", "diff A B [--scenario-a ID] [--scenario-b ID] [--datares DIR] [--patch [-o OUT.tpatch]]")
+void spec(cli::Spec& s)
 {
-    const cli::Args a(args);
-    if (!a.error().isEmpty())
-        return cli::usageError(a.error()), kError;
-    if (a.positional().size() != 2)
-        return cli::usageError(QStringLiteral("diff needs two scenarios A and B")), kError;
-    if (a.has(QStringLiteral("--scenario")))
-        return cli::usageError(QStringLiteral("diff names its scenarios with --scenario-a and --scenario-b")), kError;
+    s.summary(QStringLiteral("Lists every differing field of two scenarios, one a line, and the differing bytes "
+                             "outside the tables as offset ranges."));
+    s.arg("A", cli::pathHelp());
+    s.arg("B", QStringLiteral("the same for the second scenario"));
+    s.scenario("--scenario-a");
+    s.scenario("--scenario-b");
+    s.value("--datares", "DIR", QStringLiteral("the folder of the name lists (武将.txt …) for the names column"));
+    s.flag("--patch", QStringLiteral("write the differing fields as a patch file (see `patch`) instead of the listing"));
+    s.value("-o", "OUT.tpatch", QStringLiteral("with --patch: the patch file to write (default: standard output)"));
+    s.note(QStringLiteral("Exit 0 when the scenarios are equal, 1 when they differ (with --patch too). The bytes outside "
+                          "the tables are not part of a patch; --patch says how many ranges of them differ."));
+    s.example(QStringLiteral("trellmoor-cli diff ~/Lorvane ~/Lorvane --scenario-a 101 --scenario-b 102"));
+    s.example(QStringLiteral("trellmoor-cli diff original.s13 modded.s13 --patch -o mod.tpatch"));
+}
+
+int run(const cli::Args& a)
+{
     const bool patch = a.has(QStringLiteral("--patch"));
     const QString outPath = a.value(QStringLiteral("-o"));
     if (!outPath.isEmpty() && !patch)
-        return cli::usageError(QStringLiteral("diff writes a file (-o) only with --patch")), kError;
+        return cli::usageError(QStringLiteral("diff writes a file (-o) only with --patch"));
     cli::OpenedScenario sa, sb;
     if (cli::openScenario(a.positional()[0], a, QStringLiteral("--scenario-a"), sa) != 0 ||
         cli::openScenario(a.positional()[1], a, QStringLiteral("--scenario-b"), sb) != 0)
         return kError;
     for (const cli::OpenedScenario* o : {&sa, &sb}) {
         if (o->scenario->mode() != stSharePK && o->scenario->mode() != stSecPK)
-            return cli::fail(QStringLiteral("%1 is not a PK scenario").arg(o->path)), kError;
+            return cli::inputError(QStringLiteral("%1 is not a PK scenario").arg(o->path));
     }
 
     RefLists names;
@@ -56,7 +64,7 @@ TRELL_CLI_COMMAND(cmdDiff, "diff", "diff A B [--scenario-a ID] [--scenario-b ID]
     if (a.has(QStringLiteral("--datares"))) {
         const QString dir = a.value(QStringLiteral("--datares"));
         if (!QFileInfo(dir).isDir())
-            return cli::fail(QStringLiteral("--datares %1: no such folder").arg(dir)), kError;
+            return cli::inputError(QStringLiteral("--datares %1: no such folder").arg(dir));
         problems = LoadInfoLst(names, dir);
     } else {
         problems = LoadInfoLst(names, AppPaths::detect());
@@ -68,17 +76,17 @@ TRELL_CLI_COMMAND(cmdDiff, "diff", "diff A B [--scenario-a ID] [--scenario-b ID]
     DiffTexts texts(*sa.scenario, names);
     if (patch) {
         const QByteArray text = writePatch(d, sa.scenario->mode(), sb.scenario->mode(), &texts);
-        if (outPath.isEmpty()) {
+        if (outPath.isEmpty() || outPath == QLatin1String("-")) {
             writeStdout(text);
         } else {
             QSaveFile f(outPath);
             if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.commit())
-                return cli::fail(QStringLiteral("cannot write %1: %2").arg(outPath, f.errorString())), kError;
-            QTextStream(stderr) << "trellmoor-cli: " << d.fields.size() << " field(s) written to " << outPath << '\n';
+                return cli::writeError(QStringLiteral("cannot write %1: %2").arg(outPath, f.errorString()));
+            cli::note(QStringLiteral("%1 field(s) written to %2").arg(d.fields.size()).arg(outPath));
         }
         if (!d.blob.empty())
-            QTextStream(stderr) << "trellmoor-cli: " << d.blob.size()
-                                << " byte range(s) outside the tables differ; a patch holds fields only\n";
+            cli::note(QStringLiteral("%1 byte range(s) outside the tables differ; a patch holds fields only")
+                          .arg(d.blob.size()));
     } else {
         writeStdout(diffLines(d, &texts));
     }
@@ -87,3 +95,7 @@ TRELL_CLI_COMMAND(cmdDiff, "diff", "diff A B [--scenario-a ID] [--scenario-b ID]
                                "have; bytes outside the tables not compared\n";
     return d.empty() ? kEqual : kDiffer;
 }
+
+const cli::Registrar reg("diff", spec, run);
+
+} // namespace

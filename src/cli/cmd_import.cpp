@@ -90,21 +90,41 @@ void setBoxes(SecnImportState& st, const std::vector<ImpBox>& boxes, bool checke
     }
 }
 
-} // namespace
-
-TRELL_CLI_COMMAND(cmdImport, "import",
-                  "import TARGET [--scenario ID] --from SOURCE.s13 -o OUT [--none] [--check NAME,…] "
-                  "[--uncheck NAME,…] [--range STEM=FROM:TO …]")
+// A word that continues a --range list: a stem of letters followed by '='.
+bool isRangeWord(const QString& w)
 {
-    const cli::Args a(args);
-    if (!a.error().isEmpty())
-        return cli::usageError(a.error());
+    const qsizetype eq = w.indexOf(QLatin1Char('='));
+    if (eq <= 0)
+        return false;
+    for (qsizetype i = 0; i < eq; ++i) {
+        if (!w.at(i).isLetter() || w.at(i).unicode() > 127)
+            return false;
+    }
+    return true;
+}
+
+void spec(cli::Spec& s)
+{
+    s.summary(QStringLiteral("Imports scenario data as 导入剧本数据 does, without the dialog: the choices start as the "
+                             "dialog's and are changed with its control names; the result is written to OUT."));
+    s.arg("TARGET", cli::pathHelp());
+    s.scenario();
+    s.value("--from", "SOURCE.s13", QStringLiteral("the scenario file to import from")).required();
+    s.value("-o", "OUT", QStringLiteral("the scenario file to write")).required();
+    s.flag("--none", QStringLiteral("start with every box unchecked"));
+    s.values("--check", "NAME,…", QStringLiteral("check these boxes (chkBase, chkGenera, … chkAll for 全选)"));
+    s.values("--uncheck", "NAME,…", QStringLiteral("uncheck these boxes"));
+    s.values("--range", "STEM=FROM:TO", QStringLiteral("set a pair of 从/到 edits by its stem (Gen, City, …); more "
+                                                      "ranges may follow without repeating --range"))
+        .continuedBy(isRangeWord);
+    s.example(QStringLiteral("trellmoor-cli import ~/Lorvane --scenario -1 --from base.s13 -o out.s13 --none "
+                             "--check chkGenera,chkGenSW --range Gen=10:12"));
+}
+
+int run(const cli::Args& a)
+{
     const QString from = a.value(QStringLiteral("--from"));
     const QString outPath = a.value(QStringLiteral("-o"));
-    if (from.isEmpty())
-        return cli::usageError(tr("import needs --from SOURCE.s13"));
-    if (outPath.isEmpty())
-        return cli::usageError(tr("import needs -o OUT"));
 
     // Every name and number is checked before anything is opened.
     std::vector<ImpBox> checks, unchecks;
@@ -112,13 +132,13 @@ TRELL_CLI_COMMAND(cmdImport, "import",
     QString error;
     if (!parseBoxes(a.values(QStringLiteral("--check")), QStringLiteral("--check"), checks, checkAll, error) ||
         !parseBoxes(a.values(QStringLiteral("--uncheck")), QStringLiteral("--uncheck"), unchecks, uncheckAll, error))
-        return cli::usageError(error);
+        return cli::inputError(error);
     std::vector<RangeArg> ranges;
     for (const QString& v : a.values(QStringLiteral("--range"))) {
         for (const QString& one : v.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             RangeArg r;
             if (!parseRange(one, r, error))
-                return cli::usageError(error);
+                return cli::inputError(error);
             ranges.push_back(r);
         }
     }
@@ -161,13 +181,17 @@ TRELL_CLI_COMMAND(cmdImport, "import",
 
     const SecnImportOutcome r = importSecn(*o.scenario, source, st);
     if (!r.ok())
-        return cli::fail(tr("the import was refused"));
+        return cli::inputError(tr("the import was refused"));
     const SecnOutcome w = exportSecn(*o.scenario, outPath);
     if (!w.ok())
-        return cli::fail(tr("cannot export to %1: %2").arg(outPath, cli::outcomeText(w)));
+        return cli::writeError(tr("cannot export to %1: %2").arg(outPath, cli::outcomeText(w)));
     QTextStream(stdout)
         << secnImportKindText(source.mode) << '\n'
         << tr("%1 record(s) in %2 table(s) imported; written to %3").arg(r.records).arg(r.tables.size()).arg(outPath)
         << '\n';
     return 0;
 }
+
+const cli::Registrar reg("import", spec, run);
+
+} // namespace

@@ -74,21 +74,29 @@ int applyMaps(const QStringList& values, const std::vector<int>& records, Bushou
     return 0;
 }
 
-} // namespace
-
-TRELL_CLI_COMMAND(cmdImportRegistered, "import-registered",
-                  "import-registered TARGET [--scenario ID] --from SAVE -o OUT (--map R=ID … | --adaptive | "
-                  "--fill START | --same) [--uncheck OPTION,…]")
+void spec(cli::Spec& s)
 {
-    const cli::Args a(args);
-    if (!a.error().isEmpty())
-        return cli::usageError(a.error());
+    s.summary(QStringLiteral("Imports every officer of a registered-officer save (导入登陆武将), numbered as one of "
+                             "the dialog's buttons numbers them, and writes the scenario to OUT."));
+    s.usage(QStringLiteral("TARGET [--scenario ID] --from SAVE -o OUT (--map R=ID … | --adaptive | --fill START | "
+                           "--same) [--uncheck OPTION,…]"));
+    s.arg("TARGET", cli::pathHelp());
+    s.scenario();
+    s.value("--from", "SAVE", QStringLiteral("the registered-officer save (editdata_pk.s13)")).required();
+    s.value("-o", "OUT", QStringLiteral("the scenario file to write")).required();
+    s.values("--map", "R=ID", QStringLiteral("设定编号: record R of the save becomes officer ID"));
+    s.flag("--adaptive", QStringLiteral("自适应剧本: free officer ids of the scenario"));
+    s.value("--fill", "START", QStringLiteral("填充序列: ids from START on"));
+    s.flag("--same", QStringLiteral("同列表编号: the ids of the list"));
+    s.values("--uncheck", "OPTION,…", QStringLiteral("import options left out (captions: 特技, 威名, …)"));
+    s.example(QStringLiteral("trellmoor-cli import-registered ~/Lorvane --scenario -1 --from editdata_pk.s13 "
+                             "-o mod.s13 --adaptive"));
+}
+
+int run(const cli::Args& a)
+{
     const QString outPath = a.value(QStringLiteral("-o"));
     const QString savePath = a.value(QStringLiteral("--from"));
-    if (outPath.isEmpty())
-        return cli::usageError(QStringLiteral("import-registered needs -o OUT"));
-    if (savePath.isEmpty())
-        return cli::usageError(QStringLiteral("import-registered needs --from SAVE (editdata_pk.s13)"));
     const QStringList maps = a.values(QStringLiteral("--map"));
     const int schemes = int(!maps.isEmpty()) + int(a.has(QStringLiteral("--adaptive"))) +
                         int(a.has(QStringLiteral("--fill"))) + int(a.has(QStringLiteral("--same")));
@@ -137,7 +145,7 @@ TRELL_CLI_COMMAND(cmdImportRegistered, "import-registered",
 
     const SecnOutcome e = exportSecn(s, outPath);
     if (!e.ok())
-        return cli::fail(QStringLiteral("cannot export to %1: %2").arg(outPath, cli::outcomeText(e)));
+        return cli::writeError(QStringLiteral("cannot export to %1: %2").arg(outPath, cli::outcomeText(e)));
 
     QTextStream out(stdout);
     QStringList off;
@@ -153,3 +161,7 @@ TRELL_CLI_COMMAND(cmdImportRegistered, "import-registered",
     out << "; exported to " << outPath << '\n';
     return 0;
 }
+
+const cli::Registrar reg("import-registered", spec, run);
+
+} // namespace

@@ -8,22 +8,36 @@
 
 using namespace trell;
 
-TRELL_CLI_COMMAND(cmdPatch, "patch", "patch TARGET [--scenario ID] --from mod.tpatch -o OUT [--force]")
+namespace {
+
+void spec(cli::Spec& s)
 {
-    const cli::Args a(args);
-    if (!a.error().isEmpty())
-        return cli::usageError(a.error());
+    s.summary(QStringLiteral("Applies a patch file (as diff --patch writes it) and writes the scenario to OUT. A line "
+                             "applies where the target holds its old value and counts as applied where the new value "
+                             "is there already; a third value is a conflict."));
+    s.arg("TARGET", cli::pathHelp());
+    s.scenario();
+    s.value("--from", "FILE.tpatch", QStringLiteral("the patch file")).required();
+    s.value("-o", "OUT", QStringLiteral("the scenario file to write")).required();
+    s.flag("--force", QStringLiteral("on a conflict the patch's new value wins"));
+    s.note(QStringLiteral("Every conflict and skipped line is listed on standard output, then the counts. With a "
+                          "conflict nothing is written (exit 1) unless --force. A patch between the two kinds of "
+                          "scenario applies on the fields both layouts name alike; the others are skipped. A "
+                          "malformed patch is refused with its line (exit 2)."));
+    s.example(QStringLiteral("trellmoor-cli patch ~/Lorvane --scenario -1 --from mod.tpatch -o patched.s13"));
+}
+
+int run(const cli::Args& a)
+{
     const QString outPath = a.value(QStringLiteral("-o"));
     const QString from = a.value(QStringLiteral("--from"));
-    if (outPath.isEmpty() || from.isEmpty())
-        return cli::usageError(QStringLiteral("patch needs --from FILE.tpatch and -o OUT"));
     const bool force = a.has(QStringLiteral("--force"));
     cli::OpenedScenario o;
     if (const int rc = cli::openFromArgs(a, o))
         return rc;
     Scenario& s = *o.scenario;
     if (s.mode() != stSharePK && s.mode() != stSecPK)
-        return cli::fail(QStringLiteral("%1 is not a PK scenario").arg(o.path));
+        return cli::inputError(QStringLiteral("%1 is not a PK scenario").arg(o.path));
 
     QByteArray data;
     QString error;
@@ -31,11 +45,10 @@ TRELL_CLI_COMMAND(cmdPatch, "patch", "patch TARGET [--scenario ID] --from mod.tp
         return cli::refuse(QStringLiteral("cannot read %1: %2").arg(from, error));
     const PatchRead read = readPatch(data);
     if (!read.ok()) {
-        QTextStream err(stderr);
         for (const QString& line : read.errorText().split(QLatin1Char('\n')))
-            err << "trellmoor-cli: " << from << ": " << line << '\n';
-        err << "trellmoor-cli: nothing applied\n";
-        return 2;
+            cli::note(from + QStringLiteral(": ") + line);
+        cli::note(QStringLiteral("nothing applied"));
+        return cli::kBadInput;
     }
     const PatchPlan plan = planPatch(s, read.patch);
     QTextStream out(stdout);
@@ -45,15 +58,20 @@ TRELL_CLI_COMMAND(cmdPatch, "patch", "patch TARGET [--scenario ID] --from mod.tp
     }
     out << plan.summary() << '\n';
     out.flush();
-    if (!plan.canApply(force))
-        return cli::fail(QStringLiteral("%1 conflict(s): nothing written (--force lets the patch's values win)")
-                             .arg(plan.conflicts));
+    if (!plan.canApply(force)) {
+        cli::note(QStringLiteral("%1 conflict(s): nothing written (--force lets the patch's values win)")
+                      .arg(plan.conflicts));
+        return cli::kFound;
+    }
     if (applyPatch(s, plan, force) < 0)
-        return cli::fail(QStringLiteral("the patch could not be applied"));
+        return cli::inputError(QStringLiteral("the patch could not be applied"));
     const SecnOutcome e = exportSecn(s, outPath);
     if (!e.ok())
-        return cli::fail(QStringLiteral("cannot export to %1: %2").arg(outPath, cli::outcomeText(e)));
-    QTextStream(stderr) << "trellmoor-cli: " << plan.changes(force) << " field(s) changed; exported to " << outPath
-                        << '\n';
-    return 0;
+        return cli::writeError(QStringLiteral("cannot export to %1: %2").arg(outPath, cli::outcomeText(e)));
+    cli::note(QStringLiteral("%1 field(s) changed; exported to %2").arg(plan.changes(force)).arg(outPath));
+    return cli::kDone;
 }
+
+const cli::Registrar reg("patch", spec, run);
+
+} // namespace

@@ -15,13 +15,21 @@
 
 using namespace trell;
 
-TRELL_CLI_COMMAND(cmdRegistered, "registered", "registered SAVE [--simplified] [--datares DIR]")
+namespace {
+
+void spec(cli::Spec& s)
 {
-    const cli::Args a(args);
-    if (!a.error().isEmpty())
-        return cli::usageError(a.error());
-    if (a.positional().size() != 1)
-        return cli::usageError(QStringLiteral("registered needs one registered-officer save (editdata_pk.s13)"));
+    s.summary(QStringLiteral("Prints the list of the registered-officer import (导入登陆武将) of a save: the column "
+                             "captions, then one tab-separated line per officer."));
+    s.arg("SAVE", QStringLiteral("the game's registered-officer save (editdata_pk.s13)"));
+    s.flag("--simplified", QStringLiteral("names in simplified characters (the default under a simplified-Chinese "
+                                          "locale)"));
+    s.value("--datares", "DIR", QStringLiteral("the folder of the name lists (武将.txt …)"));
+    s.example(QStringLiteral("trellmoor-cli registered ~/Lorvane/editdata_pk.s13 --simplified"));
+}
+
+int run(const cli::Args& a)
+{
 
     RefLists names;
     QStringList problems;
@@ -48,6 +56,10 @@ TRELL_CLI_COMMAND(cmdRegistered, "registered", "registered SAVE [--simplified] [
     const QByteArray bytes = text.toUtf8();
     QFile out;
     if (!out.open(stdout, QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush())
-        return cli::fail(QStringLiteral("writing the output failed"));
+        return cli::writeError(QStringLiteral("writing to standard output failed"));
     return 0;
 }
+
+const cli::Registrar reg("registered", spec, run);
+
+} // namespace

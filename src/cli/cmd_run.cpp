@@ -2,7 +2,7 @@
 // over the scenario (script/script_run.h). What the script prints goes to standard output. With
 // -o the changed scenario is exported to OUT; with --dry-run, or without -o, nothing is written
 // and the fields the script would change follow as `diff` lines. A script that fails changes
-// nothing and writes no OUT (exit 1, the message with the script line on standard error).
+// nothing and writes no OUT (exit 2, the message with the script line on standard error).
 
 #include "cli_open.h"
 #include "patch/patch_file.h"
@@ -17,6 +17,8 @@ using namespace trell;
 
 namespace {
 
+constexpr qint64 kMaxScriptSize = 16 * 1024 * 1024;
+
 void writeStdout(const QByteArray& bytes)
 {
     QFile out;
@@ -24,17 +26,30 @@ void writeStdout(const QByteArray& bytes)
         out.write(bytes);
 }
 
-} // namespace
-
-TRELL_CLI_COMMAND(cmdRun, "run",
-                  "run SCRIPT.lua PATH [--scenario ID] [-o OUT] [--dry-run] [--arg KEY=VALUE …] [--datares DIR] "
-                  "[--max-instructions N] [--time-limit SECONDS]")
+void spec(cli::Spec& s)
 {
-    const cli::Args a(args);
-    if (!a.error().isEmpty())
-        return cli::usageError(a.error());
-    if (a.positional().size() != 2)
-        return cli::usageError(QStringLiteral("run needs a script and a scenario: run SCRIPT.lua PATH"));
+    s.summary(QStringLiteral("Runs a Lua script over the scenario (docs/scripting.md). With -o the changed scenario "
+                             "is written to OUT; with --dry-run, or without -o, nothing is written and the fields "
+                             "the script would change are listed as diff lines."));
+    s.arg("SCRIPT", QStringLiteral("the Lua script (UTF-8)"));
+    s.arg("PATH", cli::pathHelp());
+    s.scenario();
+    s.value("-o", "OUT", QStringLiteral("the scenario file to write"));
+    s.flag("--dry-run", QStringLiteral("list what the script would change; write nothing"));
+    s.values("--arg", "KEY=VALUE", QStringLiteral("reaches the script as arg.KEY = \"VALUE\" (repeatable)"));
+    s.value("--datares", "DIR", QStringLiteral("the folder of the name lists (武将.txt …) for names.* and the names column"));
+    s.value("--max-instructions", "N", QStringLiteral("Lua instructions before the script is stopped (default 500000000; 0: no limit)"))
+        .intValue();
+    s.value("--time-limit", "SECONDS", QStringLiteral("wall time before the script is stopped (default 30; 0: no limit)"));
+    s.note(QStringLiteral("What the script prints goes to standard output, before the diff lines of a dry run. A "
+                          "script that fails (an error, a refused write, a limit) changes nothing and writes "
+                          "nothing: exit 2, the message with the script line on standard error."));
+    s.example(QStringLiteral("trellmoor-cli run examples/scripts/raise_force.lua ~/Lorvane --scenario -1 --arg force=3 "
+                             "--arg cap=100 -o mod.s13"));
+}
+
+int run(const cli::Args& a)
+{
     const QString scriptPath = a.positional()[0];
     const QString outPath = a.value(QStringLiteral("-o"));
     const bool dryRun = a.has(QStringLiteral("--dry-run")) || outPath.isEmpty();
@@ -48,9 +63,8 @@ TRELL_CLI_COMMAND(cmdRun, "run",
         in.args.append({kv.left(eq), kv.mid(eq + 1)});
     }
     if (a.has(QStringLiteral("--max-instructions"))) {
-        bool ok = false;
-        in.limits.instructions = a.value(QStringLiteral("--max-instructions")).toLongLong(&ok);
-        if (!ok || in.limits.instructions < 0)
+        in.limits.instructions = a.value(QStringLiteral("--max-instructions")).toLongLong();
+        if (in.limits.instructions < 0)
             return cli::usageError(QStringLiteral("--max-instructions needs a count (0: no limit)"));
     }
     if (a.has(QStringLiteral("--time-limit"))) {
@@ -62,46 +76,51 @@ TRELL_CLI_COMMAND(cmdRun, "run",
     }
     QFile script(scriptPath);
     if (!script.open(QIODevice::ReadOnly))
-        return cli::fail(QStringLiteral("cannot read %1: %2").arg(scriptPath, script.errorString()));
-    if (script.size() > 16 * 1024 * 1024)
-        return cli::fail(QStringLiteral("%1: a script of more than 16 MiB is not read").arg(scriptPath));
-    in.source = script.readAll();
+        return cli::inputError(QStringLiteral("cannot read %1: %2").arg(scriptPath, script.errorString()));
+    if (script.size() > kMaxScriptSize)
+        return cli::inputError(QStringLiteral("%1: a script of more than 16 MiB is not read").arg(scriptPath));
+    in.source = script.read(kMaxScriptSize + 1);
+    if (script.error() != QFileDevice::NoError || in.source.size() > kMaxScriptSize)
+        return cli::inputError(QStringLiteral("cannot read %1: %2").arg(scriptPath, script.errorString()));
 
     cli::OpenedScenario o;
     if (const int rc = cli::openScenario(a.positional()[1], a, QStringLiteral("--scenario"), o))
         return rc;
     Scenario& s = *o.scenario;
     if (s.mode() != stSharePK && s.mode() != stSecPK)
-        return cli::fail(QStringLiteral("%1 is not a PK scenario").arg(o.path));
+        return cli::inputError(QStringLiteral("%1 is not a PK scenario").arg(o.path));
 
     RefLists names;
     QStringList problems;
     if (a.has(QStringLiteral("--datares"))) {
         const QString dir = a.value(QStringLiteral("--datares"));
         if (!QFileInfo(dir).isDir())
-            return cli::fail(QStringLiteral("--datares %1: no such folder").arg(dir));
+            return cli::inputError(QStringLiteral("--datares %1: no such folder").arg(dir));
         problems = LoadInfoLst(names, dir);
     } else {
         problems = LoadInfoLst(names, AppPaths::detect());
     }
     for (const QString& p : problems)
-        QTextStream(stderr) << "trellmoor-cli: warning: " << p << '\n';
+        cli::warn(p);
 
     ScenarioDiff changes;
     const ScriptResult r = dryRun ? dryRunScript(s, names, in, changes) : runScript(s, names, in);
     writeStdout(r.output.toUtf8());
     if (!r.ok)
-        return cli::fail(r.error + QStringLiteral(" (nothing changed)"));
+        return cli::inputError(r.error + QStringLiteral(" (nothing changed)"));
     if (dryRun) {
         DiffTexts texts(s, names);
         writeStdout(diffLines(changes, &texts));
-        QTextStream(stderr) << "trellmoor-cli: dry run: " << changes.fields.size()
-                            << " field(s) would change; nothing written\n";
-        return 0;
+        cli::note(QStringLiteral("dry run: %1 field(s) would change; nothing written").arg(changes.fields.size()));
+        return cli::kDone;
     }
     const SecnOutcome e = exportSecn(s, outPath);
     if (!e.ok())
-        return cli::fail(QStringLiteral("cannot export to %1: %2").arg(outPath, cli::outcomeText(e)));
-    QTextStream(stderr) << "trellmoor-cli: " << r.writes << " write(s); exported to " << outPath << '\n';
-    return 0;
+        return cli::writeError(QStringLiteral("cannot export to %1: %2").arg(outPath, cli::outcomeText(e)));
+    cli::note(QStringLiteral("%1 write(s); exported to %2").arg(r.writes).arg(outPath));
+    return cli::kDone;
 }
+
+const cli::Registrar reg("run", spec, run);
+
+} // namespace

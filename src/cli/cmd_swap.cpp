@@ -10,13 +10,8 @@ namespace trell::cli {
 namespace {
 
 // "S T" of one --pair: two different officer ids.
-bool parsePair(const QString& value, RepBatchRow& row, QString& error)
+bool parsePair(const QStringList& ids, RepBatchRow& row, QString& error)
 {
-    const QStringList ids = value.split(QLatin1Char(' '));
-    if (ids.size() != 2) {
-        error = QStringLiteral("--pair needs two officer ids");
-        return false;
-    }
     row = {ids[0], ids[1]};
     switch (checkRepBatchAdd(row.source, row.target, {})) {
     case RepBatchCheck::Ok: return true;
@@ -29,32 +24,30 @@ bool parsePair(const QString& value, RepBatchRow& row, QString& error)
     }
 }
 
-} // namespace
-
-} // namespace trell::cli
-
-TRELL_CLI_COMMAND(cmdSwap, "swap",
-                  "swap PATH [--scenario ID] --pair S T [--pair S T …] -o OUT [--log FILE] [--datares DIR]")
+void spec(Spec& s)
 {
-    using namespace trell;
-    using namespace trell::cli;
-    const Args a(args);
-    if (!a.error().isEmpty())
-        return usageError(a.error());
-    if (a.positional().size() != 1)
-        return usageError(QStringLiteral("swap needs one PATH"));
+    s.summary(QStringLiteral("Swaps officers as one batch (武将互换) and writes the result as a stand-alone scenario, "
+                             "with the log."));
+    s.arg("PATH", pathHelp());
+    s.scenario();
+    s.values("--pair", "S T", QStringLiteral("two officer ids to swap; repeat for more pairs")).words(2).required();
+    s.value("-o", "OUT", QStringLiteral("the scenario file to write")).required();
+    s.value("--log", "FILE", QStringLiteral("the swap log, one line each (UTF-8)"));
+    s.value("--datares", "DIR", QStringLiteral("the folder of the name lists, for the names in the log"));
+    s.example(QStringLiteral("trellmoor-cli swap ~/Lorvane --scenario -1 --pair 1 2 --pair 10 20 -o mod.s13 "
+                             "--log swap.txt"));
+}
+
+int run(const Args& a)
+{
     const QString out = a.value(QStringLiteral("-o"));
-    if (out.isEmpty())
-        return usageError(QStringLiteral("swap needs -o OUT"));
-    const QStringList pairs = a.values(QStringLiteral("--pair"));
-    if (pairs.isEmpty())
-        return usageError(QStringLiteral("swap needs at least one --pair S T"));
+    const QStringList words = a.values(QStringLiteral("--pair"));
     std::vector<RepBatchRow> rows;
-    for (const QString& p : pairs) {
+    for (qsizetype i = 0; i + 1 < words.size(); i += 2) {
         RepBatchRow row;
         QString error;
-        if (!parsePair(p, row, error))
-            return usageError(error);
+        if (!parsePair(words.mid(i, 2), row, error))
+            return inputError(error);
         rows.push_back(row);
     }
 
@@ -74,3 +67,9 @@ TRELL_CLI_COMMAND(cmdSwap, "swap",
     o << QStringLiteral("%1 pair(s) swapped, %2 log line(s)").arg(r.swapped).arg(r.log.size()) << '\n';
     return 0;
 }
+
+const Registrar reg("swap", spec, run);
+
+} // namespace
+
+} // namespace trell::cli

@@ -28,7 +28,7 @@ inline int loadOpsNames(const Args& a, RefLists& names)
         return 0;
     }
     if (!QFileInfo(dir).isDir())
-        return fail(QStringLiteral("--datares %1: no such folder").arg(dir));
+        return inputError(QStringLiteral("--datares %1: no such folder").arg(dir));
     for (const QString& problem : LoadInfoLst(names, dir))
         QTextStream(stderr) << "trellmoor-cli: warning: " << problem << '\n';
     return 0;
@@ -64,16 +64,16 @@ inline int openOpsScenario(const Args& a, std::unique_ptr<Scenario>& out)
         bool ok = false;
         const int id = a.value(QStringLiteral("--scenario")).toInt(&ok, 10);
         if (!ok || (!isArchiveId(id) && !isDlcId(id)))
-            return usageError(QStringLiteral("unknown scenario id: ") + a.value(QStringLiteral("--scenario")));
+            return inputError(QStringLiteral("no scenario with id %1 (-1, 0-10, 30-35, 100-102)").arg(a.value(QStringLiteral("--scenario"))));
         const QString file = isDlcId(id) && QFileInfo(path).isDir() ? dlcPath(path, id) : path;
         r = OpenSecn(*s, file, id);
     } else {
         r = openSecFile(*s, path);
     }
     if (!r.ok() || r.result != 1)
-        return fail(QStringLiteral("cannot open %1: %2").arg(path, secnErrorText(r)));
+        return inputError(QStringLiteral("cannot open %1: %2").arg(path, secnErrorText(r)));
     if (s->mode() != stSharePK && s->mode() != stSecPK)
-        return fail(QStringLiteral("%1 is not a PK scenario").arg(path));
+        return inputError(QStringLiteral("%1 is not a PK scenario").arg(path));
     out = std::move(s);
     return 0;
 }
@@ -92,15 +92,15 @@ inline int writeOpsResult(const Args& a, Scenario& s, const QStringList& log)
             bytes += '\n';
         }
         if (!logFile.open(QIODevice::WriteOnly) || logFile.write(bytes) != bytes.size())
-            return fail(QStringLiteral("cannot write %1: %2").arg(logPath, logFile.errorString()));
+            return writeError(QStringLiteral("cannot write %1: %2").arg(logPath, logFile.errorString()));
     }
     const SecnOutcome e = exportSecn(s, out);
     if (!e.ok()) {
         logFile.cancelWriting();
-        return fail(QStringLiteral("cannot export to %1: %2").arg(out, secnErrorText(e)));
+        return writeError(QStringLiteral("cannot export to %1: %2").arg(out, secnErrorText(e)));
     }
     if (!logPath.isEmpty() && !logFile.commit())
-        return fail(QStringLiteral("cannot write %1: %2").arg(logPath, logFile.errorString()));
+        return writeError(QStringLiteral("cannot write %1: %2").arg(logPath, logFile.errorString()));
     return 0;
 }
 

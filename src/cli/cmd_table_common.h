@@ -22,16 +22,12 @@ inline QString listNames()
     return names.join(QStringLiteral(", "));
 }
 
-// The list of --list; null after printing the usage error (the caller returns 2).
-inline const ListDesc* listFromArgs(const Args& a, const char* command)
+// The list of --list; null after printing the message (the caller returns 2).
+inline const ListDesc* listFromArgs(const Args& a)
 {
-    if (!a.has(QStringLiteral("--list"))) {
-        usageError(QStringLiteral("%1 needs --list NAME (%2)").arg(QLatin1String(command), listNames()));
-        return nullptr;
-    }
     const ListDesc* list = findList(a.value(QStringLiteral("--list")));
     if (!list)
-        usageError(QStringLiteral("unknown list %1 (lists: %2)").arg(a.value(QStringLiteral("--list")), listNames()));
+        inputError(QStringLiteral("unknown list %1 (lists: %2)").arg(a.value(QStringLiteral("--list")), listNames()));
     return list;
 }
 

@@ -50,7 +50,7 @@ int loadNames(const cli::Args& a, RefLists& names)
     if (a.has(QStringLiteral("--datares"))) {
         const QString dir = a.value(QStringLiteral("--datares"));
         if (!QFileInfo(dir).isDir())
-            return cli::fail(QStringLiteral("%1: no such folder").arg(dir));
+            return cli::inputError(QStringLiteral("--datares %1: no such folder").arg(dir));
         problems = LoadInfoLst(names, dir);
     } else {
         problems = LoadInfoLst(names, AppPaths::detect());
@@ -60,19 +60,25 @@ int loadNames(const cli::Args& a, RefLists& names)
     return 0;
 }
 
-} // namespace
-
-TRELL_CLI_COMMAND(cmdTableExport, "table-export",
-                  "table-export PATH [--scenario ID] --list NAME [--csv] [--ids A-B,…] [--with-text] [--datares DIR] "
-                  "-o FILE")
+void spec(cli::Spec& s)
 {
-    const cli::Args a(args);
-    if (!a.error().isEmpty())
-        return cli::usageError(a.error());
+    s.summary(QStringLiteral("Writes the table of one list as a TSV or CSV file: all records or those of --ids, "
+                             "optionally with the lists' texts beside the coded fields."));
+    s.arg("PATH", cli::pathHelp());
+    s.scenario();
+    s.value("--list", "NAME", QStringLiteral("the list: lvGeneral, lvCity, …")).required();
+    s.flag("--csv", QStringLiteral("comma-separated values instead of tab-separated"));
+    s.value("--ids", "A-B,…", QStringLiteral("only these records: ids and ranges, in the order given"));
+    s.flag("--with-text", QStringLiteral("a column with the text beside each coded field (names, list entries)"));
+    s.value("--datares", "DIR", QStringLiteral("the folder of the name lists (武将.txt …)"));
+    s.value("-o", "FILE", QStringLiteral("the table file to write; - for standard output")).required();
+    s.example(QStringLiteral("trellmoor-cli table-export ~/Lorvane --scenario -1 --list lvCity -o cities.tsv"));
+}
+
+int run(const cli::Args& a)
+{
     const QString outPath = a.value(QStringLiteral("-o"));
-    if (outPath.isEmpty())
-        return cli::usageError(QStringLiteral("table-export needs -o FILE (- for standard output)"));
-    const ListDesc* list = cli::listFromArgs(a, "table-export");
+    const ListDesc* list = cli::listFromArgs(a);
     if (!list)
         return 2;
     cli::OpenedScenario o;
@@ -102,13 +108,17 @@ TRELL_CLI_COMMAND(cmdTableExport, "table-export",
     if (outPath == QLatin1String("-")) {
         QFile out;
         if (!out.open(stdout, QIODevice::WriteOnly) || out.write(e.data) != e.data.size() || !out.flush())
-            return cli::fail(QStringLiteral("writing to standard output failed"));
+            return cli::writeError(QStringLiteral("writing to standard output failed"));
         return 0;
     }
     QString error;
     if (!writeFileAtomically(outPath, e.data, &error))
-        return cli::fail(QStringLiteral("cannot write %1: %2").arg(outPath, error));
+        return cli::writeError(QStringLiteral("cannot write %1: %2").arg(outPath, error));
     const int rows = options.ids.empty() ? table.count : int(options.ids.size());
     QTextStream(stdout) << rows << " record(s) of " << list->name << " written to " << outPath << '\n';
     return 0;
 }
+
+const cli::Registrar reg("table-export", spec, run);
+
+} // namespace

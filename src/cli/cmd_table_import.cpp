@@ -7,16 +7,26 @@
 
 using namespace trell;
 
-TRELL_CLI_COMMAND(cmdTableImport, "table-import", "table-import PATH [--scenario ID] --list NAME --from FILE -o OUT")
+namespace {
+
+void spec(cli::Spec& s)
 {
-    const cli::Args a(args);
-    if (!a.error().isEmpty())
-        return cli::usageError(a.error());
+    s.summary(QStringLiteral("Reads a TSV or CSV table file (as table-export writes it) into the table of one list "
+                             "and writes the scenario to OUT. A file with any error changes nothing."));
+    s.arg("PATH", cli::pathHelp());
+    s.scenario();
+    s.value("--list", "NAME", QStringLiteral("the list: lvGeneral, lvCity, …")).required();
+    s.value("--from", "FILE", QStringLiteral("the table file; - for standard input")).required();
+    s.value("-o", "OUT", QStringLiteral("the scenario file to write")).required();
+    s.example(QStringLiteral("trellmoor-cli table-import ~/Lorvane --scenario -1 --list lvCity --from cities.tsv "
+                             "-o mod.s13"));
+}
+
+int run(const cli::Args& a)
+{
     const QString outPath = a.value(QStringLiteral("-o"));
     const QString from = a.value(QStringLiteral("--from"));
-    if (outPath.isEmpty() || from.isEmpty())
-        return cli::usageError(QStringLiteral("table-import needs --from FILE and -o OUT"));
-    const ListDesc* list = cli::listFromArgs(a, "table-import");
+    const ListDesc* list = cli::listFromArgs(a);
     if (!list)
         return 2;
     cli::OpenedScenario o;
@@ -39,11 +49,15 @@ TRELL_CLI_COMMAND(cmdTableImport, "table-import", "table-import PATH [--scenario
         return 2;
     }
     if (!applyTableImport(s, plan))
-        return cli::fail(QStringLiteral("the import could not be applied"));
+        return cli::inputError(QStringLiteral("the import could not be applied"));
     const SecnOutcome r = exportSecn(s, outPath);
     if (!r.ok())
-        return cli::fail(QStringLiteral("cannot export to %1: %2").arg(outPath, cli::outcomeText(r)));
+        return cli::writeError(QStringLiteral("cannot export to %1: %2").arg(outPath, cli::outcomeText(r)));
     QTextStream(stdout) << plan.rows << " row(s) read, " << plan.fields() << " field(s) of " << plan.records
                         << " record(s) changed; exported to " << outPath << '\n';
     return 0;
 }
+
+const cli::Registrar reg("table-import", spec, run);
+
+} // namespace

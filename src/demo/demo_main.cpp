@@ -2,6 +2,7 @@
 // Usage: trellmoor-demo DIR [--other-case] [--all-packed]
 
 #include "demo_folder.h"
+#include "util/std_streams.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -9,6 +10,7 @@
 
 int main(int argc, char* argv[])
 {
+    trell::useBinaryStdStreams();
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
     trell::demo::DemoFolderOptions options;

@@ -79,8 +79,8 @@ private Q_SLOTS:
         r = run({QStringLiteral("info"), fx.gamePath(), QStringLiteral("--scenario"), QStringLiteral("-1")});
         QVERIFY2(r.out.contains(QLatin1String("storage flag: 0\n")), qPrintable(r.out));
 
-        r = run({QStringLiteral("info"), fx.paths().baseGameFile});
-        QCOMPARE(r.code, 1);
+        r = run({QStringLiteral("info"), fx.paths().baseGameFile}); // not a scenario: bad input
+        QCOMPARE(r.code, 2);
         QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
         r = run({QStringLiteral("info"), fx.gamePath()}); // a folder needs --scenario
         QCOMPARE(r.code, 2);

@@ -384,11 +384,11 @@ private Q_SLOTS:
         QVERIFY(openSecFile(*after, out).ok());
         QCOMPARE(quint32(after->S13CityArr[4].Money), 4321u);
 
-        // A failing script: exit 1, the line, no file.
+        // A failing script: exit 2 (the input is refused), the line, no file.
         QFile::remove(out);
         QVERIFY(writeFile(lua, "scenario.record('lvCity', 1).Money = 5\nscenario.record('lvCity', 1).Nope = 1\n"));
         r = runCli(common + QStringList{QStringLiteral("-o"), out});
-        QCOMPARE(r.code, 1);
+        QCOMPARE(r.code, 2);
         QVERIFY2(r.err.contains(QStringLiteral("money.lua:2:")), qPrintable(r.err));
         QVERIFY(!QFile::exists(out));
         r = runCli({QStringLiteral("run"), lua});
