@@ -208,9 +208,11 @@ PatchRead readPatch(QByteArrayView data)
     // (table, record, field, byte) of every line packed into one number, with the line's index,
     // to find a field named twice.
     std::vector<std::pair<std::uint64_t, std::size_t>> keys;
-    keys.reserve(std::size_t(data.size() / 24) + 1);
     std::string fieldName;
-    r.patch.lines.reserve(std::size_t(data.size() / 24) + 1); // a line is 25 bytes or more
+    // A line is 25 bytes or more; beyond a quarter million lines the vectors grow as they go.
+    const std::size_t expected = std::min<std::size_t>(std::size_t(data.size() / 24) + 1, 1u << 18);
+    r.patch.lines.reserve(expected);
+    keys.reserve(expected);
     const char* const text = data.data();
     // The position of `c` in [from, to), or `to`.
     auto find = [](const char* from, const char* to, char c) {

@@ -37,6 +37,9 @@ struct ScriptList {
     const ListDesc* desc = nullptr;
     ListTable table;
     int fieldMap = LUA_NOREF;
+    std::byte* row0 = nullptr; // the record of row 0; row i is table.stride bytes further each
+
+    std::byte* row(int id) const { return row0 + std::size_t(id) * table.stride; }
 };
 
 struct Record {
@@ -153,6 +156,7 @@ int resolveList(lua_State* L, ScriptEnv& e, int index)
             l->table = listTable(descs[i], e.s.mode());
             if (!l->table.exists())
                 break;
+            l->row0 = rowBytes(e.s, l->table, 0).data();
             lua_createtable(L, 0, int(l->table.fields.size()));
             for (std::size_t f = 0; f < l->table.fields.size(); ++f) {
                 lua_pushinteger(L, lua_Integer(f));
@@ -217,7 +221,7 @@ int recordIndex(lua_State* L)
     const int f = fieldIndex(L, l, 2);
     if (f >= 0) {
         const FieldDesc& fd = l.table.fields[std::size_t(f)];
-        const std::byte* rec = rowBytes(e.s, l.table, r->id).data();
+        const std::byte* rec = l.row(r->id);
         if (fd.isBytes)
             lua_pushlstring(L, reinterpret_cast<const char*>(rec + fd.offset), fd.size);
         else
@@ -245,7 +249,7 @@ int recordIndex(lua_State* L)
 bool writeValue(lua_State* L, ScriptEnv& e, const ScriptList& l, int id, int f)
 {
     const FieldDesc& fd = l.table.fields[std::size_t(f)];
-    std::byte* rec = rowBytes(e.s, l.table, id).data();
+    std::byte* rec = l.row(id);
     std::byte* at = rec + fd.offset;
     const auto where = [&] { return recordLabel(l, id) + QLatin1Char(' ') + QString::fromStdString(fd.name); };
     if (fd.isBytes) {
