@@ -3338,7 +3338,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>Too many errors; the rest are not listed</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+100"/>
         <source>不是补丁文件（第一行应为 “%1&lt;TAB&gt;版本&lt;TAB&gt;模式&lt;TAB&gt;模式”）</source>
         <translation>Not a patch file (the first line must be “%1&lt;TAB&gt;version&lt;TAB&gt;mode&lt;TAB&gt;mode”)</translation>
     </message>
@@ -4041,7 +4041,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
 <context>
     <name>Script</name>
     <message>
-        <location filename="../src/core/script/script_run.cpp" line="+166"/>
+        <location filename="../src/core/script/script_run.cpp" line="+170"/>
         <source>本剧本没有列表 %1</source>
         <translation>This scenario has no list %1</translation>
     </message>

@@ -416,7 +416,12 @@
         <translation>The patch leads from a %1 to a %2 scenario, this one is %3: only the fields with the same name and width in both layouts apply.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
+        <source>列出 %1 行（冲突与跳过的行在前）。</source>
+        <translation>%1 lines listed (conflicts and skipped lines first).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>补丁各行</source>
         <translation>Patch lines</translation>
     </message>
@@ -2607,7 +2612,12 @@ end</translation>
         <translation>Dry run: %1 fields would change (the scenario is unchanged)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+2"/>
+        <source>（列出前 %1 个）</source>
+        <translation>(the first %1 listed)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>脚本尚未保存，是否关闭？</source>
         <translation>The script is not saved. Close anyway?</translation>
     </message>

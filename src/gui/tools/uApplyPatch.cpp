@@ -45,6 +45,8 @@ TfrmApplyPatch::TfrmApplyPatch(const QString& fileName, const Patch& patch, cons
                                            .arg(QLatin1String(secModeName(patch.fromMode)),
                                                 QLatin1String(secModeName(patch.toMode)),
                                                 QLatin1String(secModeName(plan.targetMode)));
+    if (plan.results.size() > std::size_t(kShownLines))
+        summary += QLatin1Char('\n') + tr("列出 %1 行（冲突与跳过的行在前）。").arg(kShownLines);
     lblSummary->setText(summary);
 
     lvLines = new QTreeWidget(this);

@@ -298,8 +298,11 @@ void TfrmRunScript::showResult(const ScriptResult& r, bool dryRun, const Scenari
                                     : tr("已运行：没有字段改变"));
         return;
     }
-    lblResult->setText(changes->fields.empty() ? tr("试运行：没有字段会改变")
-                                               : tr("试运行：将修改 %1 个字段（剧本未改动）").arg(changes->fields.size()));
+    QString summary = changes->fields.empty() ? tr("试运行：没有字段会改变")
+                                           : tr("试运行：将修改 %1 个字段（剧本未改动）").arg(changes->fields.size());
+    if (changes->fields.size() > std::size_t(kShownChanges))
+        summary += QLatin1Char(' ') + tr("（列出前 %1 个）").arg(kShownChanges);
+    lblResult->setText(summary);
     DiffTexts texts(*m_host.scenario, *m_host.names);
     QList<QTreeWidgetItem*> items;
     const std::size_t n = std::min(changes->fields.size(), std::size_t(kShownChanges));
