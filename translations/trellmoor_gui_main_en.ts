@@ -619,6 +619,72 @@ To clear all of them, select all first.</translation>
     </message>
 </context>
 <context>
+    <name>trell::ScriptCommands</name>
+    <message>
+        <location filename="../src/gui/main/script_commands.cpp" line="+30"/>
+        <source>补丁文件 (*.tpatch);;所有文件 (*)</source>
+        <translation>Patch files (*.tpatch);;All files (*)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>工具(&amp;T)</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>运行脚本…</source>
+        <translation>Run Script…</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>应用补丁…</source>
+        <translation>Apply Patch…</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>应用补丁</source>
+        <translation>Apply Patch</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>读取补丁</source>
+        <translation>Reading the Patch</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>无法应用补丁 %1，剧本没有改动：
+%2</source>
+        <translation>The patch %1 cannot be applied; the scenario is unchanged:
+%2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>补丁无法应用，剧本没有改动。</source>
+        <translation>The patch could not be applied; the scenario is unchanged.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+18"/>
+        <source>导出补丁</source>
+        <translation>Export Patch</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>无法写入补丁 %1：%2</source>
+        <translation>Cannot write the patch %1: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>已把 %1 个字段的差异写入补丁 %2。</source>
+        <translation>%1 differing fields were written to the patch %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>表格以外的 %1 处字节差异不属于补丁。</source>
+        <translation>%1 differing byte ranges outside the tables are not part of a patch.</translation>
+    </message>
+</context>
+<context>
     <name>trell::SecnImportCommands</name>
     <message>
         <location filename="../src/gui/main/secn_import_commands.cpp" line="+38"/>
@@ -962,7 +1028,7 @@ To clear all of them, select all first.</translation>
 <context>
     <name>trell::TfrmMain</name>
     <message>
-        <location filename="../src/gui/main/uMain.cpp" line="+140"/>
+        <location filename="../src/gui/main/uMain.cpp" line="+143"/>
         <source>【Lorvane】剧本信息修改器 V%1 (%2)</source>
         <translation>[Lorvane] Scenario Editor V%1 (%2)</translation>
     </message>
