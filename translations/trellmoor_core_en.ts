@@ -244,6 +244,100 @@
     </message>
 </context>
 <context>
+    <name>CityMap</name>
+    <message>
+        <location filename="../src/core/graph/city_graph.cpp" line="+18"/>
+        <source>人口</source>
+        <translation>Population</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>兵役人口</source>
+        <translation>Draftable population</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>资金</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>军粮</source>
+        <translation>Food</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>最大耐久</source>
+        <translation>Max durability</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>民心</source>
+        <translation>Public support</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>商业</source>
+        <translation>Commerce</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>农业</source>
+        <translation>Agriculture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>文化</source>
+        <translation>Culture</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../src/render/city_map.cpp" line="+22"/>
+        <source>无势力</source>
+        <translation>No force</translation>
+    </message>
+    <message>
+        <location filename="../src/render/city_map.cpp" line="-3"/>
+        <source>势力</source>
+        <translation>Forces</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>州</source>
+        <translation>Provinces</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>地方</source>
+        <translation>Regions</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1（%2城）</source>
+        <translation>%1 (%2 cities)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>节点大小：%1</source>
+        <translation>Node size: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>州都</source>
+        <translation>Provincial seat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>单向邻接</source>
+        <translation>One-sided link</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>邻接</source>
+        <translation>Neighbour link</translation>
+    </message>
+</context>
+<context>
     <name>CityRep</name>
     <message>
         <location filename="../src/core/ops/city_rep.cpp" line="+96"/>
@@ -3414,6 +3508,49 @@ updates both cities&apos; governor, corps and three ministers</translation>
     </message>
 </context>
 <context>
+    <name>RelationGraph</name>
+    <message>
+        <location filename="../src/core/graph/relation_graph.cpp" line="+17"/>
+        <source>父亲</source>
+        <translation>Father</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>母亲</source>
+        <translation>Mother</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>配偶</source>
+        <translation>Spouse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>义兄弟</source>
+        <translation>Sworn sibling</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>绊</source>
+        <translation>Bond</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>仇敌</source>
+        <translation>Enemy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>所属势力</source>
+        <translation>Serves</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>君主</source>
+        <translation>Ruler</translation>
+    </message>
+</context>
+<context>
     <name>RepLog</name>
     <message>
         <location filename="../src/core/ops/rep_log.cpp" line="+16"/>
@@ -3769,7 +3906,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
 <context>
     <name>ScenarioName</name>
     <message>
-        <location filename="../src/core/container/scenario_io.cpp" line="+24"/>
+        <location filename="../src/core/container/scenario_io.cpp" line="+26"/>
         <source>黄巾之乱</source>
         <translation>The Yellow Turban Rebellion</translation>
     </message>
@@ -4066,7 +4203,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
 <context>
     <name>SecnOutcome</name>
     <message>
-        <location filename="../src/core/container/scenario_io.cpp" line="+324"/>
+        <location filename="../src/core/container/scenario_io.cpp" line="+416"/>
         <source>数据已损坏（解压失败）</source>
         <translation>The data is damaged (unpacking failed)</translation>
     </message>

@@ -2,6 +2,7 @@
 // trellmoor-cli's command registry. Each command lives in its own cmd_*.cpp and registers itself
 // with TRELL_CLI_COMMAND. Exit codes: 0 success, 1 failure (one line on stderr), 2 bad usage.
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
 
@@ -21,6 +22,14 @@ std::vector<Command>& commands();
 struct Registrar {
     Registrar(const char* name, const char* usage, CommandFn fn) { commands().push_back({name, usage, fn}); }
 };
+
+// A command whose work needs more than a QCoreApplication (painting text into a PNG needs a GUI
+// application) registers a factory for the application object; main() asks it before it runs.
+using AppFactory = QCoreApplication* (*)(int& argc, char** argv);
+struct AppRegistrar {
+    AppRegistrar(const char* name, AppFactory fn);
+};
+AppFactory appFactory(const char* name); // null: a QCoreApplication will do
 
 int fail(const QString& message);       // prints the message on stderr, returns 1
 int usageError(const QString& message); // prints the message and the usage, returns 2

@@ -5,12 +5,34 @@
 
 #include <QCoreApplication>
 
+#include <memory>
+
 namespace trell::cli {
 
 std::vector<Command>& commands()
 {
     static std::vector<Command> c;
     return c;
+}
+
+static std::vector<std::pair<const char*, AppFactory>>& appFactories()
+{
+    static std::vector<std::pair<const char*, AppFactory>> f;
+    return f;
+}
+
+AppRegistrar::AppRegistrar(const char* name, AppFactory fn)
+{
+    appFactories().emplace_back(name, fn);
+}
+
+AppFactory appFactory(const char* name)
+{
+    for (const auto& [n, fn] : appFactories()) {
+        if (qstrcmp(n, name) == 0)
+            return fn;
+    }
+    return nullptr;
 }
 
 int fail(const QString& message)
@@ -47,7 +69,8 @@ bool Args::takesValue(const QString& name)
 {
     static const QStringList valued = {"--scenario", "--scenario-a", "--scenario-b", "-o",    "--list",
                                        "--datares",  "--log",        "--pair",       "--ids", "--from",
-                                       "--check",    "--uncheck",    "--range",      "--map", "--fill"};
+                                       "--check",    "--uncheck",    "--range",      "--map", "--fill",
+                                       "--size",     "--colour"};
     return valued.contains(name);
 }
 
@@ -114,7 +137,8 @@ bool Args::has(const QString& name) const
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    const trell::cli::AppFactory factory = argc > 1 ? trell::cli::appFactory(argv[1]) : nullptr;
+    std::unique_ptr<QCoreApplication> app(factory ? factory(argc, argv) : new QCoreApplication(argc, argv));
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty())
         return trell::cli::usageError(QString());

@@ -1,0 +1,104 @@
+// map PATH [--scenario ID] -o map.svg|map.png [--size FIELD] [--colour force|province|region]
+// [--datares DIR]: the city map of a scenario, cities coloured by force, as SVG or PNG.
+// Writing SVG needs no display; PNG paints text, so this command runs on a GUI application on
+// the offscreen platform.
+
+#include "cli_open.h"
+#include "render/city_map.h"
+#include "settings/app_paths.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+
+using namespace trell;
+
+namespace {
+
+bool wantsPng(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "-o") == 0)
+            return pictureFormat(QString::fromLocal8Bit(argv[i + 1])) == QLatin1String("png");
+    }
+    return false;
+}
+
+QCoreApplication* mapApplication(int& argc, char** argv)
+{
+    if (!wantsPng(argc, argv))
+        return new QCoreApplication(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new QGuiApplication(argc, argv);
+}
+
+trell::cli::AppRegistrar mapApp("map", mapApplication);
+
+QString sizeFieldList()
+{
+    QStringList names;
+    for (const MapSizeField& f : mapSizeFields())
+        names << QString::fromLatin1(f.field);
+    return names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+TRELL_CLI_COMMAND(cmdMap, "map",
+                  "map PATH [--scenario ID] -o map.svg|map.png [--size FIELD] [--colour force|province|region] "
+                  "[--datares DIR]")
+{
+    const cli::Args a(args);
+    if (!a.error().isEmpty())
+        return cli::usageError(a.error());
+    const QString out = a.value(QStringLiteral("-o"));
+    if (out.isEmpty())
+        return cli::usageError(QStringLiteral("map needs -o FILE (.svg or .png)"));
+    if (pictureFormat(out).isEmpty())
+        return cli::usageError(QStringLiteral("-o %1: the picture is written as .svg or .png").arg(out));
+    CityMapOptions options;
+    options.sizeField = a.value(QStringLiteral("--size"));
+    if (!options.sizeField.isEmpty() && !findMapSizeField(options.sizeField))
+        return cli::usageError(
+            QStringLiteral("--size %1: not a size field (one of %2)").arg(options.sizeField, sizeFieldList()));
+    const QString colouring = a.value(QStringLiteral("--colour"), QStringLiteral("force"));
+    if (colouring == QLatin1String("province"))
+        options.colouring = MapColouring::Province;
+    else if (colouring == QLatin1String("region"))
+        options.colouring = MapColouring::Region;
+    else if (colouring != QLatin1String("force"))
+        return cli::usageError(QStringLiteral("--colour %1: force, province or region").arg(colouring));
+
+    cli::OpenedScenario o;
+    if (const int rc = cli::openFromArgs(a, o))
+        return rc;
+    const Scenario& s = *o.scenario;
+    if (s.mode() != stSharePK && s.mode() != stSecPK)
+        return cli::fail(QStringLiteral("%1 is not a PK scenario").arg(o.path));
+
+    RefLists names;
+    QStringList problems;
+    if (a.has(QStringLiteral("--datares"))) {
+        const QString dir = a.value(QStringLiteral("--datares"));
+        if (!QFileInfo(dir).isDir())
+            return cli::fail(QStringLiteral("--datares %1: no such folder").arg(dir));
+        problems = LoadInfoLst(names, dir);
+    } else {
+        problems = LoadInfoLst(names, AppPaths::detect());
+    }
+    for (const QString& p : problems)
+        QTextStream(stderr) << "trellmoor-cli: warning: " << p << '\n';
+
+    options.title = s.SecInfo.S_Name;
+    const CityMapInput in = cityMapInput(s, names, options);
+    const Picture pic = drawCityMap(in, layoutCityMap(in.graph));
+    QString error;
+    if (!writePicture(pic, out, &error))
+        return cli::fail(QStringLiteral("%1: %2").arg(out, error));
+    int oneSided = 0;
+    for (const CityEdge& e : in.graph.edges)
+        oneSided += e.oneSided ? 1 : 0;
+    QTextStream(stdout) << out << ": " << in.graph.nodes.size() << " cities, " << in.graph.edges.size()
+                        << " links (" << oneSided << " one-sided), " << in.graph.forces.size() << " forces\n";
+    return 0;
+}
