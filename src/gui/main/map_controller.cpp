@@ -234,7 +234,7 @@ void MapController::savePositions(bool forget)
     } else {
         QJsonArray list;
         for (const QPointF& p : m_map->positions())
-            list.append(QJsonArray{std::round(p.x() * 10) / 10, std::round(p.y() * 10) / 10});
+            list.append(QJsonArray{p.x(), p.y()});
         scenarios.insert(scenarioKey(), list);
     }
     all.insert(QStringLiteral("version"), 1);
