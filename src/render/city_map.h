@@ -47,7 +47,7 @@ inline constexpr int kLegendNoForce = 999;
 CityMapInput cityMapInput(const Scenario& s, const RefLists& names, const CityMapOptions& options);
 
 // The area positions lie in, and the layout: deterministic for the same graph.
-inline constexpr double kMapWidth = 1200, kMapHeight = 820;
+inline constexpr double kMapWidth = 1000, kMapHeight = 860;
 std::vector<QPointF> layoutCityMap(const CityGraph& g);
 
 // Draws the map with the cities at `pos` (by city id; missing ones are laid out).

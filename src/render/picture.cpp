@@ -246,7 +246,7 @@ QByteArray toSvg(const Picture& p)
     return s.toUtf8();
 }
 
-void fitTransform(const Picture& p, const QRectF& target, double& scale, QPointF& offset)
+void fitTransform(const Picture& p, const QRectF& target, double& scale, QPointF& offset, double maxScale)
 {
     const QRectF b = p.bounds;
     if (b.width() <= 0 || b.height() <= 0) {
@@ -254,7 +254,7 @@ void fitTransform(const Picture& p, const QRectF& target, double& scale, QPointF
         offset = target.topLeft();
         return;
     }
-    scale = std::min(target.width() / b.width(), target.height() / b.height());
+    scale = std::min({target.width() / b.width(), target.height() / b.height(), maxScale});
     const QPointF size(b.width() * scale, b.height() * scale);
     offset = target.topLeft() + (QPointF(target.width(), target.height()) - size) / 2 - b.topLeft() * scale;
 }
@@ -267,7 +267,7 @@ void paintPicture(QPainter& painter, const Picture& p, const QRectF& target)
     paintPictureAt(painter, p, scale, offset);
 }
 
-void paintPictureAt(QPainter& painter, const Picture& p, double scale, QPointF offset)
+void paintPictureAt(QPainter& painter, const Picture& p, double scale, QPointF offset, double minTextPx)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -302,13 +302,14 @@ void paintPictureAt(QPainter& painter, const Picture& p, double scale, QPointF o
         }
         case PicItem::Kind::Polygon: painter.drawPolygon(it.pts.data(), int(it.pts.size())); break;
         case PicItem::Kind::Text: {
-            font.setPixelSize(std::max(1, int(std::lround(it.fontSize))));
+            const double size = std::max(it.fontSize, scale > 0 ? minTextPx / scale : 0.0);
+            font.setPixelSize(std::max(1, int(std::lround(size))));
             font.setBold(it.bold);
             painter.setFont(font);
             painter.setPen(colour(it.fill));
-            const double w = textWidth(it.text, it.fontSize) * 2 + 40;
+            const double w = textWidth(it.text, size) * 2 + 40;
             const double x = it.pts[0].x() - (it.align == 1 ? w / 2 : it.align == 2 ? w : 0);
-            const QRectF box(x, it.pts[0].y() - it.fontSize * 1.2, w, it.fontSize * 1.6);
+            const QRectF box(x, it.pts[0].y() - size * 1.2, w, size * 1.6);
             const Qt::Alignment h = it.align == 1 ? Qt::AlignHCenter : it.align == 2 ? Qt::AlignRight : Qt::AlignLeft;
             painter.drawText(box, int(h | Qt::AlignBottom) | Qt::TextDontClip, it.text);
             break;

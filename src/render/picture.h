@@ -58,9 +58,10 @@ QByteArray toSvg(const Picture& p);
 // Needs a GUI application (fonts).
 void paintPicture(QPainter& painter, const Picture& p, const QRectF& target);
 // Paints with a given transform (a view that keeps its scale while a node is dragged).
-void paintPictureAt(QPainter& painter, const Picture& p, double scale, QPointF offset);
+// Texts are drawn at least `minTextPx` pixels high however small the scale (0: as scaled).
+void paintPictureAt(QPainter& painter, const Picture& p, double scale, QPointF offset, double minTextPx = 0);
 // The transform paintPicture uses: picture coordinates to target coordinates.
-void fitTransform(const Picture& p, const QRectF& target, double& scale, QPointF& offset);
+void fitTransform(const Picture& p, const QRectF& target, double& scale, QPointF& offset, double maxScale = 1e9);
 
 // Writes the picture as .svg or .png (by the file's suffix, case-insensitive); PNG at `scale`
 // pixels per unit. False with the reason in `error` (nothing is left at `path` then).

@@ -78,18 +78,26 @@ std::vector<QPointF> layoutRelations(const RelationGraph& g)
             pos[std::size_t(i)] = QPointF(used[l]++ * kRelNodeGap, (l + 2) * kRelLayerGap);
         }
     }
-    // Node widths differ: within a layer, keep the order and make room for the widest names.
+    // Each layer keeps the layout's order, packed by the widths of its names and centred under
+    // the officer, who stands in the middle of his own layer.
     std::map<int, std::vector<int>> rows;
     for (int i = 0; i < n; ++i)
         rows[g.nodes[std::size_t(i)].layer].push_back(i);
     for (auto& [layer, row] : rows) {
-        std::sort(row.begin(), row.end(), [&](int a, int b) { return pos[std::size_t(a)].x() < pos[std::size_t(b)].x(); });
-        for (std::size_t k = 1; k < row.size(); ++k) {
-            const RelNode &l = g.nodes[std::size_t(row[k - 1])], &r = g.nodes[std::size_t(row[k])];
-            const double need = (nodeWidth(l) + nodeWidth(r)) / 2 + 40;
-            QPointF& p = pos[std::size_t(row[k])];
-            p.setX(std::max(p.x(), pos[std::size_t(row[k - 1])].x() + need));
+        std::stable_sort(row.begin(), row.end(),
+                         [&](int a, int b) { return pos[std::size_t(a)].x() < pos[std::size_t(b)].x(); });
+        if (layer == 0) {
+            row.erase(std::find(row.begin(), row.end(), 0));
+            row.insert(row.begin() + std::ptrdiff_t(row.size() / 2), 0);
         }
+        std::vector<double> x(row.size(), 0.0);
+        for (std::size_t k = 1; k < row.size(); ++k)
+            x[k] = x[k - 1] + (nodeWidth(g.nodes[std::size_t(row[k - 1])]) + nodeWidth(g.nodes[std::size_t(row[k])])) / 2 + 40;
+        double shift = (x.front() + x.back()) / 2;
+        if (layer == 0)
+            shift = x[std::size_t(std::find(row.begin(), row.end(), 0) - row.begin())];
+        for (std::size_t k = 0; k < row.size(); ++k)
+            pos[std::size_t(row[k])] = QPointF(x[k] - shift, (layer + 2) * kRelLayerGap);
     }
     return pos;
 }

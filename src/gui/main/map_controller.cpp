@@ -77,9 +77,16 @@ void MapController::buildDocks()
         toggle->setShortcut(key);
         if (auto* view = m_main.menuBar()->findChild<QMenu*>(QStringLiteral("mnuView")))
             view->addAction(toggle);
-        connect(d, &QDockWidget::visibilityChanged, this, [this](bool shown) {
-            if (shown)
-                refreshShown();
+        connect(d, &QDockWidget::visibilityChanged, this, [this, d](bool shown) {
+            if (!shown)
+                return;
+            // The first time, the picture takes a readable share of the window; later the
+            // user's size stays.
+            if (!d->property("trellSized").toBool() && !d->isFloating()) {
+                d->setProperty("trellSized", true);
+                m_main.resizeDocks({d}, {std::max(560, m_main.width() * 3 / 5)}, Qt::Horizontal);
+            }
+            refreshShown();
         });
         return d;
     };

@@ -1,6 +1,11 @@
 #include "gui/tools/picture_view.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
 #include <QPainter>
 
 namespace trell {
@@ -26,7 +31,55 @@ void PictureView::transform(double& scale, QPointF& offset) const
         offset = m_offset;
         return;
     }
-    fitTransform(m_pic, QRectF(rect()).adjusted(4, 4, -4, -4), scale, offset);
+    // A small picture is not blown up past a comfortable size.
+    fitTransform(m_pic, QRectF(rect()).adjusted(4, 4, -4, -4), scale, offset, 1.2);
+    if (m_zoom != 1) {
+        // Zoomed about the widget's centre, then panned.
+        const QPointF c = QRectF(rect()).center();
+        offset = c + (offset - c) * m_zoom;
+        scale *= m_zoom;
+    }
+    offset += m_pan;
+}
+
+void PictureView::setZoom(double zoom, QPointF about)
+{
+    zoom = std::clamp(zoom, 0.5, 10.0);
+    const QPointF p = toPicture(about);
+    m_zoom = zoom;
+    // Keep the picture point under `about` where it is.
+    m_pan = QPointF();
+    m_pan = about - toWidget(p);
+    update();
+}
+
+void PictureView::resetZoom()
+{
+    m_zoom = 1;
+    m_pan = QPointF();
+    update();
+}
+
+void PictureView::wheelEvent(QWheelEvent* e)
+{
+    const double steps = e->angleDelta().y() / 120.0;
+    if (steps == 0)
+        return;
+    setZoom(m_zoom * std::pow(1.2, steps), e->position());
+    e->accept();
+}
+
+void PictureView::keyPressEvent(QKeyEvent* e)
+{
+    const QPointF c = QRectF(rect()).center();
+    switch (e->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: setZoom(m_zoom * 1.25, c); break;
+    case Qt::Key_Minus: setZoom(m_zoom / 1.25, c); break;
+    case Qt::Key_0: resetZoom(); break;
+    default: QWidget::keyPressEvent(e); return;
+    }
+    e->accept();
 }
 
 QPointF PictureView::toPicture(QPointF w) const
@@ -63,7 +116,8 @@ void PictureView::paintEvent(QPaintEvent*)
     double scale = 1;
     QPointF offset;
     transform(scale, offset);
-    paintPictureAt(painter, m_pic, scale, offset);
+    // Names stay readable when the whole map is fitted into a small dock.
+    paintPictureAt(painter, m_pic, scale, offset, 10);
 }
 
 void PictureView::mousePressEvent(QMouseEvent* e)
@@ -85,11 +139,20 @@ void PictureView::mousePressEvent(QMouseEvent* e)
             }
         }
         m_grab = node - toPicture(m_pressPos);
+    } else if (m_pressTag < 0) {
+        m_panning = true;
     }
 }
 
 void PictureView::mouseMoveEvent(QMouseEvent* e)
 {
+    if (m_panning && (e->buttons() & Qt::LeftButton)) {
+        m_pan += e->position() - m_pressPos;
+        m_pressPos = e->position();
+        m_moved = true;
+        update();
+        return;
+    }
     if (!m_frozen || !(e->buttons() & Qt::LeftButton))
         return;
     if (!m_moved && (e->position() - m_pressPos).manhattanLength() < 4)
@@ -104,6 +167,7 @@ void PictureView::mouseReleaseEvent(QMouseEvent* e)
         return;
     const int tag = m_pressTag;
     const bool moved = m_moved;
+    m_panning = false;
     const QPointF at = toPicture(e->position()) + m_grab;
     m_pressTag = -1;
     m_moved = false;

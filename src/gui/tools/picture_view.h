@@ -25,6 +25,11 @@ public:
     bool tagPosition(int tag, QPointF& at) const;
 
     QSize sizeHint() const override { return {640, 460}; }
+    // Zoom relative to the fitted picture (1: the whole picture fits); the wheel, + and − zoom,
+    // 0 fits again, dragging the background pans.
+    double zoom() const { return m_zoom; }
+    void setZoom(double zoom, QPointF about);
+    void resetZoom();
 
 Q_SIGNALS:
     void clicked(int tag);
@@ -38,6 +43,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void transform(double& scale, QPointF& offset) const;
@@ -47,6 +54,9 @@ private:
     int m_pressTag = -1;
     bool m_moved = false;
     QPointF m_pressPos, m_grab; // where the press was (widget), offset of the node from it (picture)
+    bool m_panning = false;
+    double m_zoom = 1;
+    QPointF m_pan;              // added to the fitted offset
     bool m_frozen = false;      // the transform below holds while dragging
     double m_scale = 1;
     QPointF m_offset;
