@@ -2094,7 +2094,12 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>An officer&apos;s affinity list names the same officer more than once</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+2"/>
+        <source>单向的邻接：邻近都市中没有本城</source>
+        <translation>One-sided neighbour link: the neighbour does not list this city</translation>
+    </message>
+    <message>
+        <location line="+106"/>
         <source>无</source>
         <translation>None</translation>
     </message>
@@ -2109,7 +2114,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>ceasefires</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+102"/>
         <source>%1 %2 不存在：%1编号为 0–%3</source>
         <translation>%1 %2 does not exist: %1 IDs are 0–%3</translation>
     </message>
@@ -2155,6 +2160,11 @@ updates both cities&apos; governor, corps and three ministers</translation>
     </message>
     <message>
         <location line="+32"/>
+        <source>城市 %1 的邻近都市中没有城市 %2</source>
+        <translation>City %1 does not list city %2 among its neighbours</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>势力</source>
         <translation>force</translation>
     </message>

@@ -423,7 +423,7 @@ The interface language changes at the next start.</source>
 <context>
     <name>trell::MapController</name>
     <message>
-        <location filename="../src/gui/main/map_controller.cpp" line="+87"/>
+        <location filename="../src/gui/main/map_controller.cpp" line="+94"/>
         <location line="+64"/>
         <source>势力地图</source>
         <translation>Force Map</translation>
