@@ -314,7 +314,7 @@
     <message>
         <location line="+2"/>
         <source>%1（%2城）</source>
-        <translation>%1 (%2 cities)</translation>
+        <translation>%1 (cities: %2)</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -118,11 +118,17 @@ Picture drawRelations(const RelationGraph& g, const std::vector<QPointF>& pos, c
         std::uint32_t colour;
     };
     std::vector<Label> labels;
+    // Links between the same two officers (a spouse who is also a bond partner) bend apart.
+    std::map<std::pair<int, int>, int> parallels, drawn;
+    auto pairOf = [](const RelEdge& e) { return std::pair(std::min(e.from, e.to), std::max(e.from, e.to)); };
+    for (const RelEdge& e : g.edges)
+        ++parallels[pairOf(e)];
     for (const RelEdge& e : g.edges) {
         const QPointF a = pos[std::size_t(e.from)], b = pos[std::size_t(e.to)];
         const std::uint32_t c = e.oneSided ? kOneSided : edgeColour(e.kind);
         const double w = e.oneSided ? 2 : 1.6;
         QPointF mid = (a + b) / 2, towards = a;
+        const int count = parallels[pairOf(e)], index = drawn[pairOf(e)]++;
         if (std::abs(a.y() - b.y()) < 1) {
             const double span = std::abs(b.x() - a.x());
             const double lift = (sameLayer % 2 ? 1 : -1) * (28 + span * 0.18 + (sameLayer / 2) * 10);
@@ -132,6 +138,15 @@ Picture drawRelations(const RelationGraph& g, const std::vector<QPointF>& pos, c
             mid += QPointF(0, lift);
             towards = control;
             content |= QRectF(mid.x() - 1, mid.y() - 12, 2, 24);
+        } else if (count > 1) {
+            const QPointF d = b - a;
+            const double len = std::max(1.0, std::hypot(d.x(), d.y()));
+            const QPointF normal(-d.y() / len, d.x() / len);
+            const double off = (index - (count - 1) / 2.0) * 44;
+            const QPointF control = mid + normal * (2 * off);
+            pic.curve(a, control, b, c, w, e.oneSided);
+            mid += normal * off;
+            towards = control;
         } else {
             pic.line(a, b, c, w, e.oneSided);
         }
@@ -160,6 +175,21 @@ Picture drawRelations(const RelationGraph& g, const std::vector<QPointF>& pos, c
         pic.text(QPointF(pos[i].x(), pos[i].y() + kFontSize / 2 - 1), n.name, kFontSize, 1, kInk, n.centre).tag = n.officer;
     }
     // Edge labels last, on a pale ground, so lines never cross them out.
+    // Labels that would cover each other move apart, up or down by a line at a time.
+    std::vector<QRectF> placed;
+    for (Label& l : labels) {
+        const double lw = textWidth(l.text, kLabelSize) + 8;
+        auto box = [&](QPointF at) { return QRectF(at.x() - lw / 2, at.y() - kLabelSize / 2 - 3, lw, kLabelSize + 6); };
+        const QPointF start = l.at;
+        for (int tries = 1; tries < 12; ++tries) {
+            const QRectF b = box(l.at);
+            if (std::none_of(placed.begin(), placed.end(), [&](const QRectF& p) { return p.intersects(b); }))
+                break;
+            const int step = (tries + 1) / 2;
+            l.at = start + QPointF(0, (tries % 2 ? 1 : -1) * step * (kLabelSize + 7));
+        }
+        placed.push_back(box(l.at));
+    }
     for (const Label& l : labels) {
         const double w = textWidth(l.text, kLabelSize);
         pic.rect(QRectF(l.at.x() - w / 2 - 3, l.at.y() - kLabelSize / 2 - 2, w + 6, kLabelSize + 4), 0xFFFFFF, l.colour, 0.8, 3);

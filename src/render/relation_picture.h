@@ -11,7 +11,7 @@
 namespace trell {
 
 // Positions by node index, in layers kRelLayerGap apart.
-inline constexpr double kRelLayerGap = 130, kRelNodeGap = 150;
+inline constexpr double kRelLayerGap = 150, kRelNodeGap = 150;
 std::vector<QPointF> layoutRelations(const RelationGraph& g);
 
 // Node shapes carry the officer id as tag (the force node none).

@@ -215,8 +215,11 @@ private Q_SLOTS:
 
     void exportWritesSvgAndPng()
     {
-        CityMapPanel* map = showMap(); // the shared scenario: no forces, all cities alike
+        CityMapPanel* map = showMap(); // the shared scenario: no city has a force, provinces colour
         QCOMPARE(map->input().graph.forces.size(), std::size_t(0));
+        QCOMPARE(map->colouring(), MapColouring::Province);
+        QCOMPARE(nodeFill(map->picture(), 0), paletteColour(s().S13CityArr[0].StateC));
+        checkReachable(map);
         const QString svg = fx().demo().scratch(QStringLiteral("map.svg"));
         fx().prompter.saveFiles.push_back(svg);
         QTest::mouseClick(map->findChild<QPushButton*>(QStringLiteral("btnMapExport")), Qt::LeftButton);
@@ -280,6 +283,7 @@ private Q_SLOTS:
         Q_EMIT officers->recordChosen(me);
         RelationPanel* rel = c->relationPanel();
         QCOMPARE(rel->officer(), me);
+        checkReachable(rel);
         const RelationGraph& g = rel->graph();
         const int wn = g.nodeOf(wife);
         QVERIFY(wn > 0);

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -98,6 +99,12 @@ void CityMapPanel::setSource(const Scenario* s, const RefLists* names)
     m_s = s;
     m_names = names;
     m_pos.clear();
+    // A PK shared scenario stores no corps, so none of its cities belongs to a force: its map is
+    // coloured by province unless the user picks otherwise.
+    if (s && s->isOpen()) {
+        const QSignalBlocker block(m_cbbColour);
+        m_cbbColour->setCurrentIndex(int(s->mode() == stSharePK ? MapColouring::Province : MapColouring::Force));
+    }
     refresh();
 }
 

@@ -20,7 +20,8 @@ class CityMapPanel : public QWidget {
 public:
     explicit CityMapPanel(QWidget* parent = nullptr);
 
-    // The scenario to draw (null: nothing open). Positions are kept until relayout().
+    // The scenario to draw (null: nothing open); it is coloured by force, a shared scenario (whose
+    // cities belong to no force) by province. Positions are kept until relayout().
     void setSource(const Scenario* s, const RefLists* names);
     // Draws the tables anew (after a command, undo or redo), the cities where they are.
     void refresh();
