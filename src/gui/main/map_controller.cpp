@@ -138,7 +138,11 @@ void MapController::selectCities(const std::vector<int>& cities, bool edit)
 
 void MapController::showOfficer(int officer, bool selectInList)
 {
-    if (m_rel->officer() != officer || m_relStale) {
+    if (!m_relDock->isVisible()) {
+        // Drawn when the panel is shown.
+        m_rel->setOfficer(officer);
+        m_relStale = true;
+    } else if (m_rel->officer() != officer || m_relStale) {
         m_rel->showOfficer(officer);
         m_relStale = false;
     }

@@ -51,8 +51,13 @@ void RelationPanel::setSource(const Scenario* s, const RefLists* names)
 
 void RelationPanel::showOfficer(int officer)
 {
-    m_officer = officer >= 0 && officer < kGeneralCount ? officer : -1;
+    setOfficer(officer);
     refresh();
+}
+
+void RelationPanel::setOfficer(int officer)
+{
+    m_officer = officer >= 0 && officer < kGeneralCount ? officer : -1;
 }
 
 void RelationPanel::refresh()

@@ -22,6 +22,8 @@ public:
     void setSource(const Scenario* s, const RefLists* names);
     // Draws the officer's picture (−1: none).
     void showOfficer(int officer);
+    // Takes the officer without drawing (the panel is hidden); refresh() draws him.
+    void setOfficer(int officer);
     int officer() const { return m_officer; }
     // Draws the present officer anew from the tables.
     void refresh();
