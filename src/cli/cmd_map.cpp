@@ -1,7 +1,7 @@
 // map PATH [--scenario ID] -o map.svg|map.png [--size FIELD] [--colour force|province|region]
 // [--datares DIR]: the city map of a scenario, cities coloured by force, as SVG or PNG.
-// Writing SVG needs no display; PNG paints text, so this command runs on a GUI application on
-// the offscreen platform.
+// Writing SVG needs no display; PNG paints text, so this command runs on a GUI application (on the
+// offscreen platform where there may be no display).
 
 #include "cli_open.h"
 #include "render/city_map.h"
@@ -27,8 +27,12 @@ QCoreApplication* mapApplication(int& argc, char** argv)
 {
     if (!wantsPng(argc, argv))
         return new QCoreApplication(argc, argv);
+    // Windows always has a desktop to draw on, with its own fonts and their fallbacks (the
+    // offscreen platform there finds no font for Chinese); elsewhere no display is needed.
+#ifndef Q_OS_WIN
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     return new QGuiApplication(argc, argv);
 }
 

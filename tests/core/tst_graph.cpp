@@ -228,6 +228,8 @@ private Q_SLOTS:
     {
         if (cliPath().isEmpty())
             QSKIP("trellmoor-cli is not built");
+        if (runCli({QStringLiteral("map")}).err.contains(QStringLiteral("unknown command")))
+            QSKIP("trellmoor-cli is built without the pictures (no GUI libraries)");
         DemoFixture fx;
         QVERIFY2(fx.ok(), qPrintable(fx.error()));
         const QString svg = fx.scratch(QStringLiteral("map.svg"));

@@ -165,8 +165,10 @@ void MapController::askExport(bool map)
     const QString path = m_main.prompter().saveFileName(&m_main, map ? tr("导出势力地图") : tr("导出人物关系图"),
                                                         proposed + QStringLiteral(".svg"),
                                                         tr("SVG 图片 (*.svg);;PNG 图片 (*.png)"));
-    if (!path.isEmpty())
-        exportPicture(map, path);
+    if (path.isEmpty())
+        return;
+    // A name typed without an extension is saved as SVG.
+    exportPicture(map, QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".svg") : path);
 }
 
 bool MapController::exportPicture(bool map, const QString& path)
