@@ -111,6 +111,29 @@ private Q_SLOTS:
                 QVERIFY2(std::hypot(d.x(), d.y()) > 2 * 22, qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
             }
         }
+
+        // A link only one side names: one dashed red line from the city that names it.
+        int from = -1, to = -1;
+        for (int c = 0; c < kCityCount && from < 0; ++c) {
+            const TS13City& r = s().S13CityArr[std::size_t(c)];
+            if (r.LCity[6] == kNoneByte && r.LCity[0] < kCityCount)
+                from = c, to = r.LCity[0];
+        }
+        QVERIFY(from >= 0);
+        w().doc().run(QStringLiteral("test"), [&](Scenario& sc, QStringList&) {
+            for (Byte& l : sc.S13CityArr[std::size_t(to)].LCity)
+                if (l == from)
+                    l = kNoneByte;
+        });
+        std::vector<const PicItem*> dashed;
+        for (const PicItem& it : map->picture().items) {
+            if (it.kind == PicItem::Kind::Line && it.dashed && it.width == 2)
+                dashed.push_back(&it);
+        }
+        QCOMPARE(int(dashed.size()), 2); // the link and the legend's sample
+        QCOMPARE(dashed[0]->stroke, 0xD62728u);
+        QCOMPARE(dashed[0]->pts[0], map->positions()[std::size_t(from)]);
+        QCOMPARE(dashed[0]->pts[1], map->positions()[std::size_t(to)]);
     }
 
     void clicksSelectAndEdit()
