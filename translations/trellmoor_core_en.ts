@@ -3520,7 +3520,17 @@ updates both cities&apos; governor, corps and three ministers</translation>
 <context>
     <name>RelationGraph</name>
     <message>
-        <location filename="../src/core/graph/relation_graph.cpp" line="+17"/>
+        <location filename="../src/core/graph/relation_graph.cpp" line="+16"/>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>势力：%1</source>
+        <translation>Force: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>父亲</source>
         <translation>Father</translation>
     </message>

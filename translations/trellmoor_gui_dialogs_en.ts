@@ -97,7 +97,7 @@
 <context>
     <name>trell::CityMapPanel</name>
     <message>
-        <location filename="../src/gui/tools/city_map_panel.cpp" line="+21"/>
+        <location filename="../src/gui/tools/city_map_panel.cpp" line="+22"/>
         <source>着色：</source>
         <translation>Colour:</translation>
     </message>
@@ -373,7 +373,7 @@
         <translation>Relations</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <source>在武将列表中选择一名武将。</source>
         <translation>Choose an officer in the officer list.</translation>
     </message>

@@ -424,13 +424,13 @@ The interface language changes at the next start.</source>
     <name>trell::MapController</name>
     <message>
         <location filename="../src/gui/main/map_controller.cpp" line="+94"/>
-        <location line="+64"/>
+        <location line="+68"/>
         <source>势力地图</source>
         <translation>Force Map</translation>
     </message>
     <message>
-        <location line="-62"/>
-        <location line="+62"/>
+        <location line="-66"/>
+        <location line="+66"/>
         <source>人物关系</source>
         <translation>Relations</translation>
     </message>
@@ -450,7 +450,7 @@ The interface language changes at the next start.</source>
         <translation>SVG picture (*.svg);;PNG picture (*.png)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>图片只能存为 .svg 或 .png。</source>
         <translation>A picture can only be saved as .svg or .png.</translation>
     </message>

@@ -192,7 +192,7 @@ private Q_SLOTS:
         const auto force = std::find_if(r.nodes.begin(), r.nodes.end(), [](const RelNode& n) { return n.officer < 0; });
         QVERIFY(force != r.nodes.end());
         QCOMPARE(force->force, 6);
-        QCOMPARE(force->name, names[nlGeneral][me]);
+        QCOMPARE(force->name, QStringLiteral("势力：") + names[nlGeneral][me]);
         // Each link is drawn once.
         std::set<std::tuple<int, int, RelKind>> seen;
         for (const RelEdge& e : r.edges)

@@ -13,6 +13,8 @@ namespace trell {
 namespace {
 
 constexpr const char* kContext = "RelationGraph";
+const char* const kBondLabel = QT_TRANSLATE_NOOP("RelationGraph", "%1：%2"); // kind, bond name
+const char* const kForceLabel = QT_TRANSLATE_NOOP("RelationGraph", "势力：%1"); // the ruler's name
 constexpr std::array<const char*, 8> kKindTexts{
     QT_TRANSLATE_NOOP("RelationGraph", "父亲"),     QT_TRANSLATE_NOOP("RelationGraph", "母亲"),
     QT_TRANSLATE_NOOP("RelationGraph", "配偶"),     QT_TRANSLATE_NOOP("RelationGraph", "义兄弟"),
@@ -150,7 +152,7 @@ public:
         if (f >= 0) {
             RelNode fn;
             fn.force = f;
-            fn.name = forceName(m_s, m_names, f);
+            fn.name = shownText(kContext, QString::fromUtf8(kForceLabel)).arg(forceName(m_s, m_names, f));
             fn.layer = -1;
             m_g.nodes.push_back(fn);
             const int fi = int(m_g.nodes.size()) - 1;
@@ -220,7 +222,7 @@ private:
         e.oneSided = oneSided;
         e.label = relKindText(kind);
         if (kind == RelKind::Bond && bondKind >= 0 && bondKind < m_names[nlBond].size())
-            e.label += QStringLiteral("：") + m_names[nlBond][bondKind];
+            e.label = shownText(kContext, QString::fromUtf8(kBondLabel)).arg(e.label, m_names[nlBond][bondKind]);
         m_g.edges.push_back(e);
     }
 
