@@ -244,6 +244,100 @@
     </message>
 </context>
 <context>
+    <name>CityMap</name>
+    <message>
+        <location filename="../src/core/graph/city_graph.cpp" line="+18"/>
+        <source>人口</source>
+        <translation>Population</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>兵役人口</source>
+        <translation>Draftable population</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>资金</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>军粮</source>
+        <translation>Food</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>最大耐久</source>
+        <translation>Max durability</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>民心</source>
+        <translation>Public support</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>商业</source>
+        <translation>Commerce</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>农业</source>
+        <translation>Agriculture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>文化</source>
+        <translation>Culture</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../src/render/city_map.cpp" line="+22"/>
+        <source>无势力</source>
+        <translation>No force</translation>
+    </message>
+    <message>
+        <location filename="../src/render/city_map.cpp" line="-3"/>
+        <source>势力</source>
+        <translation>Forces</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>州</source>
+        <translation>Provinces</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>地方</source>
+        <translation>Regions</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1（%2城）</source>
+        <translation>%1 (cities: %2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>节点大小：%1</source>
+        <translation>Node size: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>州都</source>
+        <translation>Provincial seat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>单向邻接</source>
+        <translation>One-sided link</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>邻接</source>
+        <translation>Neighbour link</translation>
+    </message>
+</context>
+<context>
     <name>CityRep</name>
     <message>
         <location filename="../src/core/ops/city_rep.cpp" line="+96"/>
@@ -2005,7 +2099,12 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>An officer&apos;s affinity list names the same officer more than once</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+2"/>
+        <source>单向的邻接：邻近都市中没有本城</source>
+        <translation>One-sided neighbour link: the neighbour does not list this city</translation>
+    </message>
+    <message>
+        <location line="+106"/>
         <source>无</source>
         <translation>None</translation>
     </message>
@@ -2020,7 +2119,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>ceasefires</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+102"/>
         <source>%1 %2 不存在：%1编号为 0–%3</source>
         <translation>%1 %2 does not exist: %1 IDs are 0–%3</translation>
     </message>
@@ -2066,6 +2165,11 @@ updates both cities&apos; governor, corps and three ministers</translation>
     </message>
     <message>
         <location line="+32"/>
+        <source>城市 %1 的邻近都市中没有城市 %2</source>
+        <translation>City %1 does not list city %2 among its neighbours</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>势力</source>
         <translation>force</translation>
     </message>
@@ -3572,6 +3676,59 @@ updates both cities&apos; governor, corps and three ministers</translation>
     </message>
 </context>
 <context>
+    <name>RelationGraph</name>
+    <message>
+        <location filename="../src/core/graph/relation_graph.cpp" line="+16"/>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>势力：%1</source>
+        <translation>Force: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>父亲</source>
+        <translation>Father</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>母亲</source>
+        <translation>Mother</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>配偶</source>
+        <translation>Spouse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>义兄弟</source>
+        <translation>Sworn sibling</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>绊</source>
+        <translation>Bond</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>仇敌</source>
+        <translation>Enemy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>所属势力</source>
+        <translation>Serves</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>君主</source>
+        <translation>Ruler</translation>
+    </message>
+</context>
+<context>
     <name>RepLog</name>
     <message>
         <location filename="../src/core/ops/rep_log.cpp" line="+16"/>
@@ -4361,7 +4518,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>Characters follow a closing quotation mark</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+86"/>
         <location line="+7"/>
         <source>文件太大（超过 %1 MiB）</source>
         <translation>The file is too large (over %1 MiB)</translation>

@@ -95,6 +95,69 @@
     </message>
 </context>
 <context>
+    <name>trell::CityMapPanel</name>
+    <message>
+        <location filename="../src/gui/tools/city_map_panel.cpp" line="+22"/>
+        <source>着色：</source>
+        <translation>Colour:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>势力</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>州</source>
+        <translation>Province</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>地方</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>着色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>大小：</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>（相同）</source>
+        <translation>(all alike)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>重新布局</source>
+        <translation>Lay Out Again</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>导出…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>导出势力地图</source>
+        <translation>Export Force Map</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>势力地图</source>
+        <translation>Force Map</translation>
+    </message>
+</context>
+<context>
     <name>trell::ComparePanel</name>
     <message>
         <location filename="../src/gui/tools/compare_panel.cpp" line="+131"/>
@@ -300,6 +363,34 @@
         <location line="+3"/>
         <source>绊名</source>
         <translation>Bond name</translation>
+    </message>
+</context>
+<context>
+    <name>trell::RelationPanel</name>
+    <message>
+        <location filename="../src/gui/tools/relation_panel.cpp" line="+19"/>
+        <source>导出…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>导出人物关系图</source>
+        <translation>Export Relation Picture</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>人物关系</source>
+        <translation>Relations</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>在武将列表中选择一名武将。</source>
+        <translation>Choose an officer in the officer list.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1：%2 的人物关系</source>
+        <translation>%1: relations of %2</translation>
     </message>
 </context>
 <context>

@@ -421,6 +421,61 @@ The interface language changes at the next start.</source>
     </message>
 </context>
 <context>
+    <name>trell::MapController</name>
+    <message>
+        <location filename="../src/gui/main/map_controller.cpp" line="+94"/>
+        <location line="+68"/>
+        <source>势力地图</source>
+        <translation>Force Map</translation>
+    </message>
+    <message>
+        <location line="-66"/>
+        <location line="+66"/>
+        <source>人物关系</source>
+        <translation>Relations</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>导出势力地图</source>
+        <translation>Export Force Map</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>导出人物关系图</source>
+        <translation>Export Relation Picture</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SVG 图片 (*.svg);;PNG 图片 (*.png)</source>
+        <translation>SVG picture (*.svg);;PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>图片只能存为 .svg 或 .png。</source>
+        <translation>A picture can only be saved as .svg or .png.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>没有可导出的图。</source>
+        <translation>There is no picture to export.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>导出图片</source>
+        <translation>Export picture</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>无法导出图片“%1”：%2</source>
+        <translation>Cannot export the picture “%1”: %2</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>无法保存城市位置：%1</source>
+        <translation>Cannot save the city positions: %1</translation>
+    </message>
+</context>
+<context>
     <name>trell::OpsController</name>
     <message>
         <location filename="../src/gui/main/ops_controller.cpp" line="+83"/>
@@ -1028,7 +1083,7 @@ To clear all of them, select all first.</translation>
 <context>
     <name>trell::TfrmMain</name>
     <message>
-        <location filename="../src/gui/main/uMain.cpp" line="+143"/>
+        <location filename="../src/gui/main/uMain.cpp" line="+145"/>
         <source>【Lorvane】剧本信息修改器 V%1 (%2)</source>
         <translation>[Lorvane] Scenario Editor V%1 (%2)</translation>
     </message>

@@ -44,6 +44,7 @@
 // by writing spec() and taking a `const cli::Args&` instead: `Args a(args)` and the checks of
 // a.error(), of the positional count and of required options go away.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -66,6 +67,14 @@ int writeError(const QString& message); // message on stderr; 3
 void warn(const QString& message);      // "trellmoor-cli: warning: …" on stderr
 void note(const QString& message);      // "trellmoor-cli: …" on stderr, nothing more
 int fail(const QString& message);       // legacy: message on stderr; 1. Use the ones above.
+
+// A command whose work needs more than a QCoreApplication (painting text into a PNG needs a GUI
+// application) registers a factory for the application object; main() asks it before it runs.
+using AppFactory = QCoreApplication* (*)(int& argc, char** argv);
+struct AppRegistrar {
+    AppRegistrar(const char* name, AppFactory fn);
+};
+AppFactory appFactory(const char* name); // null: a QCoreApplication will do
 
 class Args;
 using RunFn = int (*)(const Args& args);
