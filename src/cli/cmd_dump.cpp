@@ -2,6 +2,7 @@
 // clipboard (header line of captions, one line per record in id order, tabs, CR LF).
 
 #include "cli.h"
+#include "cli_open.h"
 
 #include "container/scenario_io.h"
 #include "settings/app_paths.h"
@@ -40,6 +41,10 @@ QString openFailure(const trell::SecnOutcome& out)
     case SecnError::NotOpen: what = QStringLiteral("nothing open"); break;
     case SecnError::Unsupported: what = QStringLiteral("unsupported source"); break;
     case SecnError::Backup: what = QStringLiteral("the backup could not be made"); break;
+    case SecnError::Busy:
+    case SecnError::ChangedOutside:
+    case SecnError::DamagedArchive:
+    case SecnError::Recovery: return trell::cli::outcomeText(out);
     }
     return out.detail.isEmpty() ? what : what + QStringLiteral(": ") + out.detail;
 }
@@ -90,6 +95,8 @@ TRELL_CLI_COMMAND(cmdDump, "dump", "dump PATH [--scenario ID] --list NAME [--dat
     } else {
         out = openSecFile(*s, path);
     }
+    if (out.rolledBack)
+        QTextStream(stderr) << rolledBackText() << '\n';
     if (out.result != 1 || !out.ok())
         return cli::fail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), openFailure(out)));
 

@@ -3,6 +3,7 @@
 // PATH and --scenario, and the output (the scenario exported to -o OUT, the log to --log FILE).
 
 #include "cli.h"
+#include "cli_open.h"
 #include "container/scenario_io.h"
 #include "model/scenario.h"
 #include "settings/ref_lists.h"
@@ -49,6 +50,10 @@ inline QString secnErrorText(const SecnOutcome& r)
     case SecnError::NotOpen: what = QStringLiteral("no scenario open"); break;
     case SecnError::Unsupported: what = QStringLiteral("not supported"); break;
     case SecnError::Backup: what = QStringLiteral("the backup could not be made"); break;
+    case SecnError::Busy:
+    case SecnError::ChangedOutside:
+    case SecnError::DamagedArchive:
+    case SecnError::Recovery: return trell::cli::outcomeText(r);
     }
     return r.detail.isEmpty() ? what : what + QStringLiteral(": ") + r.detail;
 }
@@ -70,6 +75,8 @@ inline int openOpsScenario(const Args& a, std::unique_ptr<Scenario>& out)
     } else {
         r = openSecFile(*s, path);
     }
+    if (r.rolledBack)
+        QTextStream(stderr) << rolledBackText() << '\n';
     if (!r.ok() || r.result != 1)
         return fail(QStringLiteral("cannot open %1: %2").arg(path, secnErrorText(r)));
     if (s->mode() != stSharePK && s->mode() != stSecPK)

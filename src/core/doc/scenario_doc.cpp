@@ -317,10 +317,12 @@ int ScenarioDoc::unstoredRecords() const
     return n;
 }
 
-SecnOutcome ScenarioDoc::save(BackupSession* backups)
+SecnOutcome ScenarioDoc::save(BackupSession* backups, bool force)
 {
     storeChanged();
-    SecnOutcome o = SaveSecn(*m_s, TableStore::AlreadyStored, backups);
+    SaveOptions options;
+    options.force = force;
+    SecnOutcome o = SaveSecn(*m_s, TableStore::AlreadyStored, backups, options);
     if (o.ok())
         setClean();
     return o;

@@ -115,7 +115,8 @@ public:
     // Save back to the source / export, storing only what changed; a successful save marks the
     // document clean. With `backups` (the program's session), the game file or the file an export
     // replaces is backed up before its first write of the session; null writes without backups.
-    SecnOutcome save(BackupSession* backups);
+    // `force`: save even when the source changed outside since it was read (SecnError::ChangedOutside).
+    SecnOutcome save(BackupSession* backups, bool force = false);
     SecnOutcome exportTo(const QString& path, BackupSession* backups);
 
     // Memory the history holds.
