@@ -4107,7 +4107,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
     <message>
         <location line="+2"/>
         <source>剧本“%1”的数据超出了 DATA1.S13 的末尾，存档已损坏。为免它读到其他剧本的数据，未写入任何数据；请用“恢复备份…”恢复存档。</source>
-        <translation>The data of scenario “%1” runs past the end of DATA1.S13: the archive is damaged. So that it cannot pick up another scenario's data, nothing was written; use “Restore backup…” to restore the archive.</translation>
+        <translation>The data of scenario “%1” runs past the end of DATA1.S13: the archive is damaged. So that it cannot pick up another scenario&apos;s data, nothing was written; use “Restore backup…” to restore the archive.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4140,7 +4140,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>The original data was saved to: %1</translation>
     </message>
     <message>
-        <location line="+265"/>
+        <location line="+270"/>
         <source>上次保存未完成，已恢复到保存前的状态</source>
         <translation>The last save did not finish; the files were restored to their state before it</translation>
     </message>

@@ -260,7 +260,7 @@ private Q_SLOTS:
         }
         force(2);
         QCOMPARE(d->save(nullptr).error, SecnError::ChangedOutside);
-        QVERIFY(d->save(nullptr, true).ok());
+        QVERIFY(d->save(nullptr, SaveOptions{true, {}}).ok());
         Scenario reread;
         QVERIFY(OpenSecn(reread, m_demo->gamePath(), -1).ok());
         QVERIFY(reread.msSecData == d->scenario().msSecData);

@@ -298,7 +298,7 @@ private Q_SLOTS:
         QVERIFY(!b.isClean());
         QVERIFY(check(idA, a.scenario().msSecData));
         // "仍然保存": B's state goes in whole.
-        QVERIFY(b.save(nullptr, true).ok());
+        QVERIFY(b.save(nullptr, SaveOptions{true, {}}).ok());
         QVERIFY(check(idB, b.scenario().msSecData));
         QVERIFY(sourceUnchanged(b.scenario()));
         QVERIFY(!sourceUnchanged(a.scenario()));

@@ -863,6 +863,9 @@ SecnOutcome SaveSecn(Scenario& s, TableStore store, BackupSession* backups, cons
         return saved();
     };
     QString backupPath;
+    if (backups && options.onStage && !backups->sessionBackup(files) && !files.isEmpty() &&
+        QFileInfo::exists(files.front()))
+        options.onStage(SaveStage::BackingUp);
     if (backups) {
         const BackupOutcome b = backups->ensureBackup(files);
         if (!b.ok)
@@ -870,6 +873,8 @@ SecnOutcome SaveSecn(Scenario& s, TableStore store, BackupSession* backups, cons
         if (!b.entry.copies.isEmpty())
             backupPath = b.entry.copies.front();
     }
+    if (options.onStage)
+        options.onStage(SaveStage::Writing);
     SecnOutcome r;
     switch (ft) {
     case ftData: r = saveArchive(s, backups, gate); break;

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 namespace trell {
 
@@ -117,10 +118,15 @@ enum class TableStore { AllTables, AlreadyStored };
 // be found.
 QStringList backupFilesOf(const TKT_SecInfo& info);
 
+// The steps of a save that take long enough to be shown.
+enum class SaveStage { BackingUp, Writing };
+
 struct SaveOptions {
     // Save even when the source changed outside since it was read (the user said "仍然保存",
     // or --force on the command line).
     bool force = false;
+    // Told when a step begins: the backup (only when a copy is made), then the write.
+    std::function<void(SaveStage)> onStage;
 };
 
 // Stores the tables into the blob and writes it back to its source (archive, DLC, file), holding

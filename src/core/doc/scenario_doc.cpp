@@ -317,11 +317,14 @@ int ScenarioDoc::unstoredRecords() const
     return n;
 }
 
-SecnOutcome ScenarioDoc::save(BackupSession* backups, bool force)
+SecnOutcome ScenarioDoc::save(BackupSession* backups)
+{
+    return save(backups, SaveOptions{});
+}
+
+SecnOutcome ScenarioDoc::save(BackupSession* backups, const SaveOptions& options)
 {
     storeChanged();
-    SaveOptions options;
-    options.force = force;
     SecnOutcome o = SaveSecn(*m_s, TableStore::AlreadyStored, backups, options);
     if (o.ok())
         setClean();

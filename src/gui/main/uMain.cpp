@@ -1,5 +1,6 @@
 #include "gui/main/uMain.h"
 
+#include "container/save_journal.h"
 #include "container/table_directory.h"
 #include "gui/base/doc_undo_stack.h"
 #include "gui/base/list_pane.h"
@@ -10,6 +11,7 @@
 #include "gui/base/table_view.h"
 #include "gui/editors/editor_registry.h"
 #include "gui/main/backup_commands.h"
+#include "gui/main/source_watcher.h"
 #include "gui/main/check_controller.h"
 #include "gui/main/file_commands.h"
 #include "gui/main/filter_controller.h"
@@ -96,6 +98,8 @@ TfrmMain::TfrmMain(MainOptions options, QWidget* parent)
     if (backupDir.isEmpty())
         backupDir = QFileInfo(m_ini.IniFile).absoluteDir().filePath(QStringLiteral("backups"));
     m_backups = std::make_unique<BackupSession>(backupDir, m_ini.BackupKeep);
+    // The journals of unfinished saves live beside the backups.
+    setSaveJournalFolder(backupDir);
 
     m_undo = new DocUndoStack(*m_doc, this);
     m_lists = new MainLists(m_doc->scenario(), m_doc->names(), this);
@@ -119,6 +123,7 @@ TfrmMain::TfrmMain(MainOptions options, QWidget* parent)
     new CheckController(*this);
     m_recent = new RecentMenu(*this);
     m_backupCommands = new BackupCommands(*this);
+    m_sourceWatcher = new SourceWatcher(*this);
     new LanguageController(*this);
     connect(m_actions, &ListActions::editRequested, this, [this](TableListView* v) { openEditor(v); });
     connect(m_doc, &ScenarioDoc::changed, this, &TfrmMain::followChange);
