@@ -13,6 +13,7 @@
 #include "util/file_io.h"
 #include "util/save_lock.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -351,6 +352,17 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(SaveLock::lockPathOf(fx.paths().data1)));
         auto s = openId(fx.gamePath(), 3);
         QVERIFY(s);
+
+        // A lock file its program never got to fill in (killed right after making it).
+        const QString path = SaveLock::lockPathOf(fx.paths().data1);
+        QVERIFY(writeFile(path, {}));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime));
+        }
+        SaveLock lock;
+        QCOMPARE(lock.lock(fx.paths().data1, {}, 100), SaveLock::Result::Locked);
     }
 
     // DATA1.S13 cut short inside a scenario: a save into the archive is refused naming it, and

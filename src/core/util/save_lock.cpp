@@ -1,10 +1,17 @@
 #include "util/save_lock.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
 namespace trell {
+
+namespace {
+
+constexpr int kUnnamedLockAgeMs = 1000;
+
+} // namespace
 
 SaveLock::~SaveLock()
 {
@@ -27,7 +34,15 @@ SaveLock::Result SaveLock::tryPath(const QString& path, int waitMs)
     if (m_lock->error() == QLockFile::LockFailedError) {
         qint64 pid = 0;
         QString host, app;
-        if (m_lock->getLockInfo(&pid, &host, &app)) {
+        const bool known = m_lock->getLockInfo(&pid, &host, &app);
+        // A lock file without its owner's details: the program that made it ended between making
+        // it and writing them (they follow at once). Such a file is taken over once it is older
+        // than that moment could ever last.
+        const QFileInfo fi(path);
+        if (!known && fi.exists() && fi.lastModified().msecsTo(QDateTime::currentDateTime()) > kUnnamedLockAgeMs &&
+            m_lock->removeStaleLockFile() && m_lock->tryLock(waitMs))
+            return Result::Locked;
+        if (known) {
             const QString name = app.isEmpty() ? QCoreApplication::translate("SaveLock", "另一个程序") : app;
             m_holder = QCoreApplication::translate("SaveLock", "%1（进程 %2，%3）").arg(name).arg(pid).arg(host);
         } else {
