@@ -7,6 +7,7 @@
 #include "demo_folder.h"
 #include "doc/record_edit.h"
 #include "doc/scenario_doc.h"
+#include "util/file_io.h"
 #include "ops/gen_rep.h"
 
 #include <QFile>
@@ -79,8 +80,10 @@ TRELL_BENCH(docStoreAndSaveAfterEdit)
         const double s = nsSince(a);
         a = std::chrono::steady_clock::now();
         {
+            // Flushed to the disk, as the save's writes are.
             QFile f(plainPath);
-            ok = f.open(QIODevice::ReadWrite | QIODevice::Unbuffered) && f.write(bytes) == bytes.size() && ok;
+            ok = f.open(QIODevice::ReadWrite | QIODevice::Unbuffered) && f.write(bytes) == bytes.size() &&
+                 syncToDisk(f, nullptr) && ok;
         }
         const double p = nsSince(a);
         if (i > 0) { // the first round warms the caches

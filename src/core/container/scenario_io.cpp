@@ -12,7 +12,7 @@
 #include "util/save_lock.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
+#include <QHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -241,24 +241,26 @@ int damagedArchiveEntry(QFile& d0, qint64 size1)
     return -2;
 }
 
-// Hashes [pos, pos + len) of `f` (fewer bytes at its end), in pieces.
+// A fingerprint of [pos, pos + len) of `f` (fewer bytes at its end), read in pieces: two chains
+// of Qt's fast hash with different seeds, 128 bits. It tells this program's own state of a file
+// from another one; it is only compared within the run that made it.
 bool hashRegion(QFile& f, qint64 pos, qint64 len, QByteArray& hash)
 {
-    QCryptographicHash h(QCryptographicHash::Sha1);
     const qint64 size = f.size();
     if (pos < 0 || len < 0)
         return false;
     const qint64 end = pos >= size ? pos : std::min(size, pos + len);
-    h.addData(QByteArray::number(end - pos));
+    std::size_t h1 = std::size_t(end - pos), h2 = ~std::size_t(end - pos) ^ 0x9E3779B97F4A7C15ull;
     for (qint64 at = pos; at < end;) {
         QByteArray piece;
         const qint64 n = std::min<qint64>(qint64(1) << 20, end - at);
         if (!readExact(f, at, n, piece, nullptr))
             return false;
-        h.addData(piece);
+        h1 = qHashBits(piece.constData(), std::size_t(piece.size()), h1);
+        h2 = qHashBits(piece.constData(), std::size_t(piece.size()), h2 * 31 + 7);
         at += n;
     }
-    hash = h.result();
+    hash = QByteArray(reinterpret_cast<const char*>(&h1), sizeof h1) + QByteArray(reinterpret_cast<const char*>(&h2), sizeof h2);
     return true;
 }
 
