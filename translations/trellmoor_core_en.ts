@@ -3769,7 +3769,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
 <context>
     <name>SaveLock</name>
     <message>
-        <location filename="../src/core/util/save_lock.cpp" line="+31"/>
+        <location filename="../src/core/util/save_lock.cpp" line="+46"/>
         <location line="+3"/>
         <source>另一个程序</source>
         <translation>another program</translation>
@@ -4080,7 +4080,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
 <context>
     <name>SecnOutcome</name>
     <message>
-        <location filename="../src/core/container/scenario_io.cpp" line="+555"/>
+        <location filename="../src/core/container/scenario_io.cpp" line="+557"/>
         <source>数据已损坏（解压失败）</source>
         <translation>The data is damaged (unpacking failed)</translation>
     </message>

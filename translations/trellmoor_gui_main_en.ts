@@ -34,7 +34,7 @@
 <context>
     <name>trell::BackupCommands</name>
     <message>
-        <location filename="../src/gui/main/backup_commands.cpp" line="+48"/>
+        <location filename="../src/gui/main/backup_commands.cpp" line="+49"/>
         <source>恢复备份…</source>
         <translation>Restore Backup…</translation>
     </message>
@@ -60,12 +60,13 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+12"/>
+        <location line="+11"/>
+        <location line="+8"/>
         <source>恢复备份失败！</source>
         <translation>Restoring the backup failed!</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-18"/>
         <source>无法备份当前文件，未写入任何数据：%1</source>
         <translation>The current file could not be backed up; nothing was written: %1</translation>
     </message>
@@ -75,7 +76,12 @@
         <translation>Restoring the backup…</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+6"/>
+        <source>另一个程序正在写入此文件：%1。未写入任何数据。</source>
+        <translation>Another program is writing this file: %1. Nothing was written.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <location line="+9"/>
         <source>已恢复 %1 的备份。</source>
         <translation>The backup of %1 has been restored.</translation>

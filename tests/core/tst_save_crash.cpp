@@ -10,6 +10,7 @@
 #include "container/scenario_io.h"
 #include "demo_fixture.h"
 #include "doc/scenario_doc.h"
+#include "util/backup.h"
 #include "util/file_io.h"
 #include "util/save_lock.h"
 
@@ -224,6 +225,39 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(saveJournalPath(backupFilesOf(again->SecInfo))));
         auto third = openId(fx.gamePath(), 3, &r);
         QVERIFY(third && !r.rolledBack);
+    }
+
+    // Putting a backup back drops a journal still pending for the source: an older save is never
+    // rolled back over the restored files.
+    void restoringABackupDropsAPendingJournal()
+    {
+        DemoFixture fx;
+        QVERIFY(fx.ok());
+        setSaveJournalFolder(fx.scratch(QStringLiteral("backups")));
+        BackupSession backups(fx.scratch(QStringLiteral("backups")));
+        auto s = openId(fx.dlc(31), 31);
+        QVERIFY(s);
+        const QByteArray packed = readFile(fx.dlc(31));
+        edit(*s, 3);
+        QVERIFY(SaveSecn(*s, TableStore::AllTables, &backups).ok()); // backs up the packed file
+        const QByteArray firstSave = readFile(fx.dlc(31));
+        edit(*s, 4);
+        startWriteRecordForTests();
+        QVERIFY(SaveSecn(*s, TableStore::AllTables, &backups).ok());
+        const std::vector<RecordedWrite> changes = takeWriteRecordForTests();
+        // Crashed after the journal and the first write.
+        QVERIFY(writeFile(fx.dlc(31), firstSave));
+        QVERIFY(applyChange(changes[0], -1) && applyChange(changes[1], -1));
+        const QString journal = saveJournalPath({fx.dlc(31)});
+        QVERIFY(QFileInfo::exists(journal));
+        const QList<BackupEntry> list = backups.list({fx.dlc(31)});
+        QCOMPARE(list.size(), 1);
+        QVERIFY(restoreSourceBackup(backups, list.front()).ok);
+        QVERIFY(!QFileInfo::exists(journal));
+        SecnOutcome r;
+        auto again = openId(fx.dlc(31), 31, &r);
+        QVERIFY(again && !r.rolledBack);
+        QVERIFY(readFile(fx.dlc(31)) == packed);
     }
 
     // A journal that names other files than the source's is not followed.

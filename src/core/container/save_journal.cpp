@@ -3,6 +3,7 @@
 #include "settings/app_paths.h"
 #include "util/backup.h"
 #include "util/file_io.h"
+#include "util/save_lock.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -281,6 +282,29 @@ JournalRecovery rollBackPendingSave(const QStringList& files)
     }
     out.rolledBack = true;
     return out;
+}
+
+BackupOutcome restoreSourceBackup(const BackupSession& session, const BackupEntry& entry, QString* holder)
+{
+    const QStringList& files = entry.targets;
+    SaveLock lock;
+    if (!files.isEmpty() && QFileInfo::exists(files.front()) &&
+        lock.lock(files.front(), saveJournalSourceFolder(files)) == SaveLock::Result::Busy) {
+        BackupOutcome busy;
+        busy.ok = false;
+        busy.reason = FailReason::NoPermission;
+        busy.detail = QStringLiteral("%1 is locked by %2").arg(files.front(), lock.holder());
+        if (holder)
+            *holder = lock.holder();
+        return busy;
+    }
+    const BackupOutcome r = session.restore(entry);
+    if (r.ok) {
+        const QString journal = saveJournalPath(files);
+        if (!journal.isEmpty() && QFileInfo::exists(journal))
+            removeFileSynced(journal);
+    }
+    return r;
 }
 
 } // namespace trell

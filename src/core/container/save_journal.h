@@ -50,4 +50,14 @@ struct JournalRecovery {
 // than `files` is not followed.
 JournalRecovery rollBackPendingSave(const QStringList& files);
 
+struct BackupEntry;
+struct BackupOutcome;
+class BackupSession;
+
+// Puts a backup of a source back (BackupSession::restore) while holding the source's lock, and
+// then drops a journal still pending for it: the files are the backup's now, and rolling an older
+// save back over them would mix the two. Another program writing the source: not ok, nothing
+// restored, `holder` names it.
+BackupOutcome restoreSourceBackup(const BackupSession& session, const BackupEntry& entry, QString* holder = nullptr);
+
 } // namespace trell

@@ -1,5 +1,6 @@
 #include "gui/main/backup_commands.h"
 
+#include "container/save_journal.h"
 #include "container/scenario_io.h"
 #include "gui/base/busy.h"
 #include "gui/base/doc_undo_stack.h"
@@ -110,7 +111,14 @@ bool BackupCommands::mniRestoreClick()
         }
     }
     busy.step(tr("正在恢复备份…"));
-    const BackupOutcome r = session.restore(chosen);
+    QString holder;
+    const BackupOutcome r = restoreSourceBackup(session, chosen, &holder);
+    if (!r.ok && !holder.isEmpty()) {
+        busy.done();
+        pr.inform(&m_main, Prompter::Critical, msg::titleError(),
+                  tr("恢复备份失败！") + QLatin1Char('\n') + tr("另一个程序正在写入此文件：%1。未写入任何数据。").arg(holder));
+        return false;
+    }
     if (!r.ok) {
         // Some files may have gone back already: the open scenario no longer matches them.
         m_main.undoStack().resetClean();
