@@ -731,16 +731,26 @@ SecnOutcome OpenSecn(Scenario& s, const QString& fileName, int id, const QString
         if (resolveArchive(fileName, path0, path1).ok())
             files << path1 << path0;
     }
-    // Read under the source's lock: never half-way through another program's save, and after an
-    // interrupted save has been rolled back.
+    // A journal left behind: a save is under way in another program (its lock is waited for) or
+    // was interrupted (it is rolled back first). Without one the source is read as it is; a save
+    // that another program makes meanwhile shows as a change from the state noted before reading,
+    // so nothing read half-way through it is ever saved back unasked.
     SaveLock lock;
     bool rolledBack = false;
-    SecnOutcome g = guardSource(lock, files, false, rolledBack);
-    if (!g.ok())
-        return g;
+    const QString journal = saveJournalPath(files);
+    if (!journal.isEmpty() && QFileInfo::exists(journal)) {
+        SecnOutcome g = guardSource(lock, files, false, rolledBack);
+        if (!g.ok())
+            return g;
+    }
+    TKT_SecInfo probe;
+    probe.S_FileName = fileName;
+    probe.S_ID = id;
+    probe.S_FType = isDlcId(id) ? ftDLC : ftData;
+    SourceStamp before = stampOf(probe);
     SecnOutcome r = isArchiveId(id) ? openArchive(s, fileName, id, name) : openDlc(s, fileName, id, name);
     if (r.result == 1)
-        s.sourceStamp = stampOf(s.SecInfo);
+        s.sourceStamp = std::move(before);
     r.rolledBack = rolledBack;
     return r;
 }
@@ -796,6 +806,10 @@ SecnOutcome readSecFile(const QString& path, QByteArray& blob, TKT_SecMode& mode
 
 SecnOutcome openSecFile(Scenario& s, const QString& path)
 {
+    TKT_SecInfo probe;
+    probe.S_FileName = path;
+    probe.S_FType = ftSec;
+    SourceStamp before = stampOf(probe); // the state the file is read in
     QByteArray blob;
     TKT_SecMode mode = stOther;
     SecnOutcome r = readSecFile(path, blob, mode, false);
@@ -805,7 +819,7 @@ SecnOutcome openSecFile(Scenario& s, const QString& path)
     SetSecInfo(info, path, 0, shownName(mode == stSharePK ? kShareName : kSecName), 0, std::uint32_t(blob.size()),
                ftSec);
     commitOpen(s, std::move(blob), mode, info);
-    s.sourceStamp = stampOf(s.SecInfo);
+    s.sourceStamp = std::move(before);
     // An independent scenario is named after the id it carries in its global info record.
     if (mode == stSecPK)
         s.SecInfo.S_Name = secnName(s.S13GlobalInfo.SecID);
