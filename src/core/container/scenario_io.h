@@ -91,11 +91,15 @@ QString dlcPath(const QString& gamePath, int id);                  // res/pk/<fi
 
 // Opens scenario `id`: −1 the shared scenario, 0 to 10 a built-in scenario (fileName = game
 // folder), DLC ids (fileName = the DLC file's full path). `name` is the display name for ids
-// 0 to 10 and the DLC ids (empty: the id's own name).
+// 0 to 10 and the DLC ids (empty: the id's own name). A save into the source that never finished
+// (its journal is still there) is rolled back first, under the source's lock (rolledBack tells;
+// another program still saving: Busy after a short wait). The state of the regions read is
+// noted in the scenario's sourceStamp.
 SecnOutcome OpenSecn(Scenario& s, const QString& fileName, int id, const QString& name = {});
 
 // "打开剧本文件": classifies a stand-alone file and loads it as PK shared or PK independent scenario.
-// The name of an independent scenario comes from the SecID of its global info record.
+// The name of an independent scenario comes from the SecID of its global info record. (Stand-alone
+// files are replaced whole by renaming, so no save into them is ever left half-done.)
 SecnOutcome openSecFile(Scenario& s, const QString& path);
 
 // How much longer than its mode's blob a stand-alone scenario file may be (export padding and

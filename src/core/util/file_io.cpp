@@ -309,6 +309,7 @@ bool copyFileVerified(const QString& from, const QString& to, QString* error, Fa
         return false;
     }
     src.close();
+    syncFolder(QFileInfo(to).absolutePath());
     if (g_recording) {
         QFile copy(to);
         if (copy.open(QIODevice::ReadOnly))
