@@ -7,8 +7,8 @@
 #include "demo_folder.h"
 #include "doc/record_edit.h"
 #include "doc/scenario_doc.h"
-#include "util/file_io.h"
 #include "ops/gen_rep.h"
+#include "util/file_io.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -174,7 +174,8 @@ private Q_SLOTS:
                         cuts.push_back(c);
             }
             for (const qint64 cut : cuts) {
-                const QString where = QStringLiteral("after %1 of %2 changes, cut %3").arg(k).arg(changes.size()).arg(cut);
+                const QString where =
+                    QStringLiteral("after %1 of %2 changes, cut %3").arg(k).arg(changes.size()).arg(cut);
                 QVERIFY(putBack(before));
                 for (std::size_t i = 0; i < k; ++i)
                     QVERIFY(applyChange(changes[i], -1));
@@ -355,7 +356,8 @@ private Q_SLOTS:
             QCOMPARE(lock.lock(fx.paths().data1, {}), SaveLock::Result::Locked);
             QElapsedTimer t;
             t.start();
-            const CliRun run = runCli({QStringLiteral("resave"), fx.gamePath(), QStringLiteral("--scenario"), QStringLiteral("3")});
+            const CliRun run =
+                runCli({QStringLiteral("resave"), fx.gamePath(), QStringLiteral("--scenario"), QStringLiteral("3")});
             QCOMPARE(run.code, 1);
             QVERIFY(t.elapsed() >= kSaveLockWaitMs - 500);
             QVERIFY2(run.err.contains(QCoreApplication::applicationName()) &&
@@ -381,7 +383,8 @@ private Q_SLOTS:
             lock.unlock();
             QVERIFY(writeFile(path, info));
         }
-        const CliRun run = runCli({QStringLiteral("resave"), fx.gamePath(), QStringLiteral("--scenario"), QStringLiteral("3")});
+        const CliRun run =
+            runCli({QStringLiteral("resave"), fx.gamePath(), QStringLiteral("--scenario"), QStringLiteral("3")});
         QVERIFY2(run.code == 0, qPrintable(run.err));
         QVERIFY(!QFileInfo::exists(SaveLock::lockPathOf(fx.paths().data1)));
         auto s = openId(fx.gamePath(), 3);

@@ -5,6 +5,7 @@
 // its steps. Everything here holds as root: no test relies on permission bits.
 
 #include "container/scenario_io.h"
+#include "doc/scenario_doc.h"
 #include "gui/base/busy.h"
 #include "gui/base/doc_undo_stack.h"
 #include "gui/base/placement.h"
@@ -15,7 +16,6 @@
 #include "gui/main/uRestoreBackup.h"
 #include "gui/main/uSelSecn.h"
 #include "gui/ops/swap_panel.h"
-#include "doc/scenario_doc.h"
 #include "gui_fixture.h"
 #include "util/backup.h"
 #include "util/file_io.h"
@@ -570,7 +570,8 @@ private Q_SLOTS:
             ScenarioDoc other;
             QVERIFY(OpenSecn(other.scenario(), fx.demo().gamePath(), -1).ok());
             other.reset();
-            other.run(QStringLiteral("修改城市"), [money](Scenario& s, QStringList&) { s.S13CityArr[4].Money = Word(money); });
+            other.run(QStringLiteral("修改城市"),
+                      [money](Scenario& s, QStringList&) { s.S13CityArr[4].Money = Word(money); });
             QVERIFY(other.save(nullptr).ok());
         };
         setYear(w, 222);

@@ -151,7 +151,10 @@ bool rollBack(const Journal& j, QString& why)
     for (std::size_t i = 0; i < files.size(); ++i) {
         QFile& f = *files[i];
         if (f.size() != j.sizes[i] && !f.resize(j.sizes[i])) {
-            why = QStringLiteral("cannot cut %1 back to %2 bytes: %3").arg(f.fileName()).arg(j.sizes[i]).arg(f.errorString());
+            why = QStringLiteral("cannot cut %1 back to %2 bytes: %3")
+                      .arg(f.fileName())
+                      .arg(j.sizes[i])
+                      .arg(f.errorString());
             return false;
         }
         if (!syncToDisk(f, &why))
@@ -266,7 +269,8 @@ JournalRecovery rollBackPendingSave(const QStringList& files)
         same = sameFile(j.files[i], files[i]);
     if (!same) {
         out.ok = false;
-        out.detail = QStringLiteral("the save journal %1 names other files (%2)").arg(path, j.files.join(QStringLiteral(", ")));
+        out.detail =
+            QStringLiteral("the save journal %1 names other files (%2)").arg(path, j.files.join(QStringLiteral(", ")));
         return out;
     }
     j.files = files;

@@ -12,10 +12,10 @@
 #include "util/save_lock.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 #include <cstring>
@@ -260,7 +260,8 @@ bool hashRegion(QFile& f, qint64 pos, qint64 len, QByteArray& hash)
         h2 = qHashBits(piece.constData(), std::size_t(piece.size()), h2 * 31 + 7);
         at += n;
     }
-    hash = QByteArray(reinterpret_cast<const char*>(&h1), sizeof h1) + QByteArray(reinterpret_cast<const char*>(&h2), sizeof h2);
+    hash = QByteArray(reinterpret_cast<const char*>(&h1), sizeof h1) +
+           QByteArray(reinterpret_cast<const char*>(&h2), sizeof h2);
     return true;
 }
 
@@ -325,7 +326,8 @@ SecnOutcome guardSource(SaveLock& lock, const QStringList& files, bool writing, 
         return saved();
     const SaveLock::Result l = lock.lock(files.front(), saveJournalSourceFolder(files));
     if (l == SaveLock::Result::Busy) {
-        SecnOutcome r = failure(SecnError::Busy, QStringLiteral("%1 is locked by %2").arg(files.front(), lock.holder()));
+        SecnOutcome r =
+            failure(SecnError::Busy, QStringLiteral("%1 is locked by %2").arg(files.front(), lock.holder()));
         r.holder = lock.holder();
         return r;
     }
@@ -446,9 +448,10 @@ SecnOutcome saveArchive(Scenario& s, const BackupSession* backups, const Gate& g
     if (SecnOutcome g = gate(); !g.ok())
         return g;
     if (const int bad = damagedArchiveEntry(d0, size1); bad != -2) {
-        SecnOutcome o = failure(SecnError::DamagedArchive,
-                                QStringLiteral("the entry of scenario %1 points past the end of %2").arg(bad).arg(path1),
-                                FailReason::Corrupted);
+        SecnOutcome o =
+            failure(SecnError::DamagedArchive,
+                    QStringLiteral("the entry of scenario %1 points past the end of %2").arg(bad).arg(path1),
+                    FailReason::Corrupted);
         o.damaged = secnName(bad);
         return o;
     }

@@ -20,20 +20,20 @@ class BackupSession;
 // `detail` carries the technical reason (zlib's message, the file error, the bad header value).
 enum class SecnError {
     None,
-    MissingFile, // a file of the source does not exist
-    Io,          // open, read, seek or write failed
-    BadEntry,    // archive entry position/length outside DATA1.S13 or above the cap
-    UnknownKind, // the stored data is neither packed nor a raw blob of the mode
-    Unpack,      // the packed container is damaged (see dumpPath)
-    WrongMode,   // a raw blob of another mode, or shorter than the mode's size
-    TooLarge,    // a whole-file read above the mode's size + 64 KiB
-    NotOpen,     // nothing to save or export
-    Unsupported, // a source kind or mode that cannot be written back
-    Backup,      // the game file could not be backed up before the save: nothing was written
-    Busy,        // another running program is saving into the source (detail names it): nothing was written
+    MissingFile,    // a file of the source does not exist
+    Io,             // open, read, seek or write failed
+    BadEntry,       // archive entry position/length outside DATA1.S13 or above the cap
+    UnknownKind,    // the stored data is neither packed nor a raw blob of the mode
+    Unpack,         // the packed container is damaged (see dumpPath)
+    WrongMode,      // a raw blob of another mode, or shorter than the mode's size
+    TooLarge,       // a whole-file read above the mode's size + 64 KiB
+    NotOpen,        // nothing to save or export
+    Unsupported,    // a source kind or mode that cannot be written back
+    Backup,         // the game file could not be backed up before the save: nothing was written
+    Busy,           // another running program is saving into the source (detail names it): nothing was written
     ChangedOutside, // save: the regions the scenario was read from changed since; nothing was written
     DamagedArchive, // save: an entry of DATA0.S13 points past the end of DATA1.S13; nothing was written
-    Recovery,    // an unfinished earlier save could not be rolled back (detail says why)
+    Recovery,       // an unfinished earlier save could not be rolled back (detail says why)
 };
 
 // What became of a game file after a write into it failed half-way.
@@ -57,8 +57,8 @@ struct SecnOutcome {
     // An earlier save into the source had been interrupted (a crash, a killed program): its
     // journal rolled the files back to their state before it, before this open or save read them.
     bool rolledBack = false;
-    QString holder;   // Busy: the program that holds the source's lock
-    QString damaged;  // DamagedArchive: the name of the damaged scenario
+    QString holder;  // Busy: the program that holds the source's lock
+    QString damaged; // DamagedArchive: the name of the damaged scenario
     bool ok() const { return error == SecnError::None; }
     FailReason failReason() const;
 };

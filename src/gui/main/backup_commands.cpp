@@ -116,7 +116,8 @@ bool BackupCommands::mniRestoreClick()
     if (!r.ok && !holder.isEmpty()) {
         busy.done();
         pr.inform(&m_main, Prompter::Critical, msg::titleError(),
-                  tr("恢复备份失败！") + QLatin1Char('\n') + tr("另一个程序正在写入此文件：%1。未写入任何数据。").arg(holder));
+                  tr("恢复备份失败！") + QLatin1Char('\n') +
+                      tr("另一个程序正在写入此文件：%1。未写入任何数据。").arg(holder));
         return false;
     }
     if (!r.ok) {
