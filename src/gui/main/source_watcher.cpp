@@ -6,6 +6,7 @@
 #include "gui/main/file_commands.h"
 #include "gui/main/uMain.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QTimer>
@@ -53,7 +54,15 @@ void SourceWatcher::watchSource()
 bool SourceWatcher::checkNow()
 {
     Scenario& s = m_main.scenario();
-    if (m_asking || !s.isOpen() || sourceUnchanged(s))
+    if (m_asking || !s.isOpen())
+        return false;
+    // Not over another question or dialog (Save's own question about the same change among
+    // them): looked at again once it is closed.
+    if (QApplication::activeModalWidget()) {
+        m_settle->start();
+        return false;
+    }
+    if (sourceUnchanged(s))
         return false;
     m_asking = true;
     const QString text = m_main.isModified()
