@@ -8,6 +8,7 @@
 #include "container/table_directory.h"
 #include "container/zp_stream.h"
 #include "demo_folder.h"
+#include "util/file_io.h"
 #include "util/process_memory.h"
 
 #include <QFile>
@@ -108,19 +109,24 @@ TRELL_BENCH(containerStoreAndSave)
         QFile f(plainPath);
         ok = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
     }
-    // The baseline writes the same bytes over the same bytes of an existing file, as the save does.
+    // The baseline writes the same bytes over the same bytes of an existing file and flushes them
+    // to the disk, as the save does (which also journals what it overwrites and holds a lock).
     const auto [save, plain] = bench::Context::pairedMediansNs(
         kRuns, [&] { ok = SaveSecn(*s).ok() && ok; },
         [&] {
             QFile f(plainPath);
-            ok = f.open(QIODevice::ReadWrite | QIODevice::Unbuffered) && f.write(bytes) == bytes.size() && ok;
+            ok = f.open(QIODevice::ReadWrite | QIODevice::Unbuffered) && f.write(bytes) == bytes.size() &&
+                 syncToDisk(f, nullptr) && ok;
         });
     // For scale: writing the bytes as a new file (truncating the old one), as most programs save.
     const double fresh = bench::Context::medianNs(11, [&] {
         QFile f(plainPath);
         ok = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && ok;
     });
-    ctx.report(QStringLiteral("store of every table + raw save / plain write"), save, plain, 2.5,
+    // The save holds the source's lock (QLockFile flushes its lock file), checks the file regions
+    // it was read from, and flushes its journal, its data and the journal's removal: four flushes
+    // and two reads of the stored scenario where the plain write has one flush.
+    ctx.report(QStringLiteral("store of every table + raw save / plain write"), save, plain, 4.0,
                QStringLiteral("%1 bytes; a new file of them takes %2 ms%3")
                    .arg(bytes.size())
                    .arg(fresh / 1e6, 0, 'f', 3)

@@ -36,7 +36,8 @@ function(trell_add_test name)
   else()
     add_test(NAME ${name} COMMAND ${name})
   endif()
-  set(env "QT_QPA_PLATFORM=offscreen")
+  # Saves' journals and backups made by tests land in the build tree, never in the user's folder.
+  set(env "QT_QPA_PLATFORM=offscreen" "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/tests/data-home")
   if(TRELL_SANITIZE)
     list(APPEND env "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1"
                     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"

@@ -4082,9 +4082,23 @@ updates both cities&apos; governor, corps and three ministers</translation>
     </message>
 </context>
 <context>
+    <name>SaveLock</name>
+    <message>
+        <location filename="../src/core/util/save_lock.cpp" line="+46"/>
+        <location line="+3"/>
+        <source>另一个程序</source>
+        <translation>another program</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>%1（进程 %2，%3）</source>
+        <translation>%1 (process %2, %3)</translation>
+    </message>
+</context>
+<context>
     <name>ScenarioName</name>
     <message>
-        <location filename="../src/core/container/scenario_io.cpp" line="+26"/>
+        <location filename="../src/core/container/scenario_io.cpp" line="+30"/>
         <source>黄巾之乱</source>
         <translation>The Yellow Turban Rebellion</translation>
     </message>
@@ -4470,7 +4484,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
 <context>
     <name>SecnOutcome</name>
     <message>
-        <location filename="../src/core/container/scenario_io.cpp" line="+416"/>
+        <location filename="../src/core/container/scenario_io.cpp" line="+560"/>
         <source>数据已损坏（解压失败）</source>
         <translation>The data is damaged (unpacking failed)</translation>
     </message>
@@ -4480,7 +4494,32 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>The original file could not be backed up; nothing was written: %1</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>另一个程序正在写入此文件：%1。未写入任何数据。</source>
+        <translation>Another program is writing this file: %1. Nothing was written.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>另一个程序正在写入此文件：%1。请稍后再试。</source>
+        <translation>Another program is writing this file: %1. Please try again later.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>文件已被其他程序修改，未写入任何数据。</source>
+        <translation>The file was changed by another program; nothing was written.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>剧本“%1”的数据超出了 DATA1.S13 的末尾，存档已损坏。为免它读到其他剧本的数据，未写入任何数据；请用“恢复备份…”恢复存档。</source>
+        <translation>The data of scenario “%1” runs past the end of DATA1.S13: the archive is damaged. So that it cannot pick up another scenario&apos;s data, nothing was written; use “Restore backup…” to restore the archive.</translation>
+    </message>
+    <message>
         <location line="+6"/>
+        <source>上次保存未完成，且无法恢复到保存前的状态，未读写任何数据。请用“恢复备份…”恢复文件。</source>
+        <translation>The last save did not finish and the files could not be restored to their state before it; nothing was read or written. Use “Restore backup…” to restore the file.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>写入中途失败，已自动恢复为保存前的文件。</source>
         <translation>The write failed part-way; the file was restored to its state before the save.</translation>
     </message>
@@ -4503,6 +4542,11 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <location line="+5"/>
         <source>原始数据已保存到：%1</source>
         <translation>The original data was saved to: %1</translation>
+    </message>
+    <message>
+        <location line="+284"/>
+        <source>上次保存未完成，已恢复到保存前的状态</source>
+        <translation>The last save did not finish; the files were restored to their state before it</translation>
     </message>
 </context>
 <context>

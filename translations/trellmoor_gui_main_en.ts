@@ -34,12 +34,12 @@
 <context>
     <name>trell::BackupCommands</name>
     <message>
-        <location filename="../src/gui/main/backup_commands.cpp" line="+48"/>
+        <location filename="../src/gui/main/backup_commands.cpp" line="+49"/>
         <source>恢复备份…</source>
         <translation>Restore Backup…</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+35"/>
         <source>当前剧本文件还没有备份。</source>
         <translation>The current scenario file has no backups yet.</translation>
     </message>
@@ -60,12 +60,13 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+12"/>
+        <location line="+11"/>
+        <location line="+9"/>
         <source>恢复备份失败！</source>
         <translation>Restoring the backup failed!</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-19"/>
         <source>无法备份当前文件，未写入任何数据：%1</source>
         <translation>The current file could not be backed up; nothing was written: %1</translation>
     </message>
@@ -75,7 +76,13 @@
         <translation>Restoring the backup…</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>另一个程序正在写入此文件：%1。未写入任何数据。</source>
+        <translation>Another program is writing this file: %1. Nothing was written.</translation>
+    </message>
+    <message>
         <location line="+17"/>
+        <location line="+9"/>
         <source>已恢复 %1 的备份。</source>
         <translation>The backup of %1 has been restored.</translation>
     </message>
@@ -217,27 +224,27 @@
     <name>trell::FileCommands</name>
     <message>
         <location filename="../src/gui/main/file_commands.cpp" line="+89"/>
-        <location line="+38"/>
-        <location line="+50"/>
+        <location line="+45"/>
+        <location line="+52"/>
         <source>打开剧本</source>
         <translation>Open Scenario</translation>
     </message>
     <message>
-        <location line="-87"/>
-        <location line="+38"/>
-        <location line="+50"/>
+        <location line="-96"/>
+        <location line="+45"/>
+        <location line="+52"/>
         <source>正在读取剧本…</source>
         <translation>Reading the scenario…</translation>
     </message>
     <message>
-        <location line="-81"/>
-        <location line="+42"/>
-        <location line="+51"/>
+        <location line="-84"/>
+        <location line="+43"/>
+        <location line="+57"/>
         <source>正在刷新列表…</source>
         <translation>Refreshing the lists…</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-32"/>
         <source>打开剧本文件</source>
         <translation>Open Scenario File</translation>
     </message>
@@ -247,23 +254,40 @@
         <translation>Lorvane scenarios (*.S13 *.s13)</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+62"/>
         <source>保存</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>正在备份原文件…</source>
         <translation>Backing up the original file…</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+40"/>
+        <location line="+0"/>
+        <location line="+56"/>
         <source>正在写入剧本…</source>
         <translation>Writing the scenario…</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-50"/>
+        <source>文件已被其他程序修改。
+重新载入会放弃尚未保存的修改；仍然保存会覆盖其他程序所做的修改。</source>
+        <translation>The file was changed by another program.
+Reloading discards the unsaved changes; saving anyway overwrites the changes the other program made.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>重新载入</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>仍然保存</source>
+        <translation>Save anyway</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <location line="+11"/>
         <source>导出剧本数据</source>
         <translation>Export Scenario Data</translation>
@@ -764,6 +788,21 @@ To clear all of them, select all first.</translation>
     </message>
 </context>
 <context>
+    <name>trell::SourceWatcher</name>
+    <message>
+        <location filename="../src/gui/main/source_watcher.cpp" line="+69"/>
+        <source>剧本文件已被其他程序修改，是否重新载入？
+重新载入会放弃尚未保存的修改。</source>
+        <translation>The scenario file was changed by another program. Reload it?
+Reloading discards the unsaved changes.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>剧本文件已被其他程序修改，是否重新载入？</source>
+        <translation>The scenario file was changed by another program. Reload it?</translation>
+    </message>
+</context>
+<context>
     <name>trell::SwapPanel</name>
     <message>
         <location filename="../src/gui/ops/swap_panel.cpp" line="+55"/>
@@ -1083,7 +1122,7 @@ To clear all of them, select all first.</translation>
 <context>
     <name>trell::TfrmMain</name>
     <message>
-        <location filename="../src/gui/main/uMain.cpp" line="+145"/>
+        <location filename="../src/gui/main/uMain.cpp" line="+150"/>
         <source>【Lorvane】剧本信息修改器 V%1 (%2)</source>
         <translation>[Lorvane] Scenario Editor V%1 (%2)</translation>
     </message>

@@ -25,6 +25,13 @@ QString outcomeText(const SecnOutcome& r, bool writing)
     case SecnError::NotOpen: what = QStringLiteral("nothing open"); break;
     case SecnError::Unsupported: what = QStringLiteral("not supported"); break;
     case SecnError::Backup: what = QStringLiteral("the backup could not be made"); break;
+    case SecnError::Busy: what = QStringLiteral("another program is writing the file (%1)").arg(r.holder); break;
+    case SecnError::ChangedOutside: what = QStringLiteral("the file was changed by another program"); break;
+    case SecnError::DamagedArchive:
+        what = QStringLiteral("the archive is damaged: scenario %1 points past the end of DATA1.S13 (restore a backup)")
+                   .arg(r.damaged);
+        break;
+    case SecnError::Recovery: what = QStringLiteral("an unfinished save could not be rolled back"); break;
     }
     const QString words = reasonWords(r.failReason(), writing);
     if (!words.isEmpty() && r.error == SecnError::Io)
@@ -167,15 +174,18 @@ int openScenario(const QString& path, const Args& a, const QString& idOption, Op
     if (isArchiveId(out.id)) {
         out.archive = true;
         out.sourceFile = archiveFile(game, QStringLiteral("DATA1.S13"));
+        r = OpenSecn(*out.scenario, game, out.id);
+        // The entry as the open found it (after an interrupted save was rolled back).
         QString why;
-        if (archiveExists(game) &&
+        if (r.ok() && archiveExists(game) &&
             !ReadDataEntry(archiveFile(game, QStringLiteral("DATA0.S13")), SecnEntryPos(out.id), out.entry, &why))
             return inputError(why);
-        r = OpenSecn(*out.scenario, game, out.id);
     } else {
         out.sourceFile = dlcPath(game, out.id);
         r = OpenSecn(*out.scenario, out.sourceFile, out.id);
     }
+    if (r.rolledBack)
+        QTextStream(stderr) << rolledBackText() << '\n';
     return r.ok() ? 0
                   : inputError(QStringLiteral("cannot open scenario %1 of %2: %3")
                                    .arg(out.id)

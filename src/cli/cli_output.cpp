@@ -246,13 +246,26 @@ int finishChange(const Args& a, OpenedScenario& o, const QStringList& inputs, QS
             status() << "backup of " << shown(out) << ": " << shown(backup) << '\n';
         return kDone;
     }
-    const SecnOutcome r = SaveSecn(s, TableStore::AllTables, &backups());
+    SaveOptions options;
+    options.force = a.has(QStringLiteral("--force"));
+    const SecnOutcome r = SaveSecn(s, TableStore::AllTables, &backups(), options);
     if (!r.ok())
-        return writeError(QStringLiteral("cannot save into %1: %2").arg(shown(o.sourceFile), outcomeText(r, true)));
+        return saveError(QStringLiteral("cannot save into %1: %2").arg(shown(o.sourceFile), outcomeText(r, true)), r);
     where = shown(o.sourceFile);
     if (!r.backupPath.isEmpty())
         status() << "backup: " << shown(r.backupPath) << '\n';
     return kDone;
+}
+
+int saveError(const QString& message, const SecnOutcome& r)
+{
+    if (r.error == SecnError::ChangedOutside || r.error == SecnError::DamagedArchive) {
+        const QString hint = r.error == SecnError::ChangedOutside
+                                 ? QStringLiteral(" (--force saves over the other program's changes)")
+                                 : QString();
+        return inputError(message + hint);
+    }
+    return writeError(message);
 }
 
 } // namespace trell::cli

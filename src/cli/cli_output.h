@@ -40,6 +40,10 @@ int writeBytes(const QString& out, const QByteArray& bytes, QString* backupPath 
 // up first. 0 or 3.
 int writeScenario(Scenario& s, const QString& out, QString* backupPath = nullptr);
 
+// A save back into the source that did not happen: 2 when the source refused it as it stands (it
+// changed since it was read and --force was not given, its archive is damaged), else 3.
+int saveError(const QString& message, const SecnOutcome& r);
+
 // The end of a command that changed the scenario of `o`: the integrity check's findings in one
 // line on standard error, --strict, then -o OUT (checked against the game's files, `inputs` and
 // the source) or --in-place. `where` becomes the file written. 0, 1 (--strict), 2 or 3.

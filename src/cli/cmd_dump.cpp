@@ -40,6 +40,10 @@ QString openFailure(const trell::SecnOutcome& out)
     case SecnError::NotOpen: what = QStringLiteral("nothing open"); break;
     case SecnError::Unsupported: what = QStringLiteral("unsupported source"); break;
     case SecnError::Backup: what = QStringLiteral("the backup could not be made"); break;
+    case SecnError::Busy:
+    case SecnError::ChangedOutside:
+    case SecnError::DamagedArchive:
+    case SecnError::Recovery: return trell::cli::outcomeText(out);
     }
     return out.detail.isEmpty() ? what : what + QStringLiteral(": ") + out.detail;
 }
@@ -97,6 +101,8 @@ int run(const trell::cli::Args& a)
         s = std::move(o.scenario);
         out.result = 1;
     }
+    if (out.rolledBack)
+        QTextStream(stderr) << rolledBackText() << '\n';
     if (out.result != 1 || !out.ok())
         return cli::inputError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), openFailure(out)));
 

@@ -3,6 +3,7 @@
 // backed up first into the user's backup folder as the editor does.
 
 #include "cli_open.h"
+#include "cli_output.h"
 #include "settings/app_paths.h"
 #include "settings/sec_ini.h"
 #include "util/backup.h"
@@ -31,7 +32,7 @@ int run(const cli::Args& args)
     BackupSession backups(paths.backupDir, readBackupKeep(paths.iniFile()));
     const SecnOutcome r = SaveSecn(*o.scenario, TableStore::AllTables, &backups);
     if (!r.ok())
-        return cli::writeError(QStringLiteral("cannot save: %1").arg(cli::outcomeText(r)));
+        return cli::saveError(QStringLiteral("cannot save: %1").arg(cli::outcomeText(r)), r);
     QTextStream(stdout) << "saved " << o.scenario->msSecData.size() << " bytes to " << o.sourceFile;
     if (o.archive)
         QTextStream(stdout) << " at " << o.scenario->SecInfo.S_Pos;

@@ -18,6 +18,14 @@ using namespace trell::test;
 
 namespace {
 
+// A save that goes ahead over changes made outside (the user's "仍然保存", --force).
+SaveOptions forced()
+{
+    SaveOptions o;
+    o.force = true;
+    return o;
+}
+
 constexpr int kFile = 1000; // open() of a stand-alone file
 
 std::unique_ptr<Scenario> open(const QString& fileName, int id)
@@ -143,7 +151,10 @@ private Q_SLOTS:
             QVERIFY(patchFile(fx.paths().data0, SecnEntryPos(-1) + 16, le32(std::uint32_t(s->msSecData.size() - 1))));
         }
         const QByteArray before = readFile(fx.paths().data1);
-        QVERIFY(SaveSecn(*s).ok());
+        // Changed outside since the save: refused unless forced.
+        QCOMPARE(SaveSecn(*s).error, SecnError::ChangedOutside);
+        QVERIFY(readFile(fx.paths().data1) == before);
+        QVERIFY(SaveSecn(*s, TableStore::AllTables, nullptr, forced()).ok());
         const QByteArray after = readFile(fx.paths().data1);
         QVERIFY(after.size() > before.size());
         QVERIFY(after.left(before.size()) == before);
@@ -240,7 +251,8 @@ private Q_SLOTS:
         QVERIFY(patchFile(path, 16, le32(0xDEADBEEF)));
         const QByteArray head = readFile(path).left(2048);
         const QByteArray blob2 = edit(*s, 13);
-        QVERIFY(SaveSecn(*s).ok());
+        QCOMPARE(SaveSecn(*s).error, SecnError::ChangedOutside);
+        QVERIFY(SaveSecn(*s, TableStore::AllTables, nullptr, forced()).ok());
         const QByteArray saved2 = readFile(path);
         QVERIFY(saved2.left(2048) == head);
         QVERIFY(saved2.mid(2048, blob2.size()) == blob2);

@@ -259,7 +259,8 @@ private Q_SLOTS:
             QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
         }
         force(2);
-        QVERIFY(d->save(nullptr).ok());
+        QCOMPARE(d->save(nullptr).error, SecnError::ChangedOutside);
+        QVERIFY(d->save(nullptr, SaveOptions{true, {}}).ok());
         Scenario reread;
         QVERIFY(OpenSecn(reread, m_demo->gamePath(), -1).ok());
         QVERIFY(reread.msSecData == d->scenario().msSecData);

@@ -22,6 +22,14 @@ using namespace trell::test;
 
 namespace {
 
+// A save that goes ahead over changes made outside (the user's "仍然保存", --force).
+SaveOptions forced()
+{
+    SaveOptions o;
+    o.force = true;
+    return o;
+}
+
 constexpr int kFile = 1000; // open() of a stand-alone file
 
 std::unique_ptr<Scenario> open(const QString& fileName, int id)
@@ -92,7 +100,8 @@ private Q_SLOTS:
         }
 
         s->S13CityArr[5].Money = Word(s->S13CityArr[5].Money + 1);
-        QVERIFY(SaveSecn(*s).ok());
+        QCOMPARE(SaveSecn(*s).error, SecnError::ChangedOutside);
+        QVERIFY(SaveSecn(*s, TableStore::AllTables, nullptr, forced()).ok());
         QCOMPARE(s->SecInfo.S_Pos, at);
         const QByteArray after = readFile(fx.paths().data1);
         QCOMPARE(after.size(), before.size());

@@ -5,12 +5,14 @@
 // its steps. Everything here holds as root: no test relies on permission bits.
 
 #include "container/scenario_io.h"
+#include "doc/scenario_doc.h"
 #include "gui/base/busy.h"
 #include "gui/base/doc_undo_stack.h"
 #include "gui/base/placement.h"
 #include "gui/main/backup_commands.h"
 #include "gui/main/file_commands.h"
 #include "gui/main/recent_menu.h"
+#include "gui/main/source_watcher.h"
 #include "gui/main/uRestoreBackup.h"
 #include "gui/main/uSelSecn.h"
 #include "gui/ops/swap_panel.h"
@@ -552,6 +554,115 @@ private Q_SLOTS:
         // Under the delay nothing but the cursor shows.
         BusyScope::setDialogDelay(60 * 1000);
         QCOMPARE(run([&fx] { openScenario(fx, -1); }), QStringList({"|"}));
+    }
+
+    // Another program saved the same scenario while it was open here: Save asks
+    // "文件已被其他程序修改"; 取消 writes nothing, 重新载入 reads the other program's state (the
+    // edits are dropped), 仍然保存 writes this window's state whole. The file-system watcher
+    // offers the reload by itself.
+    void changesFromOutside()
+    {
+        MainFixture fx;
+        TfrmMain& w = fx.w();
+        openScenario(fx, -1);
+        const QStringList files = gameFiles(fx, -1);
+        auto outsideSave = [&fx](int money) {
+            ScenarioDoc other;
+            QVERIFY(OpenSecn(other.scenario(), fx.demo().gamePath(), -1).ok());
+            other.reset();
+            other.run(QStringLiteral("修改城市"),
+                      [money](Scenario& s, QStringList&) { s.S13CityArr[4].Money = Word(money); });
+            QVERIFY(other.save(nullptr).ok());
+        };
+        setYear(w, 222);
+        outsideSave(1111);
+        const QByteArrayList theirs = contents(files);
+
+        // The watcher notices; "取消" keeps the edits and asks again at Save.
+        fx.prompter.shown.clear();
+        QTRY_VERIFY(!fx.prompter.shown.isEmpty());
+        QVERIFY(fx.prompter.lastText().startsWith(QStringLiteral("剧本文件已被其他程序修改，是否重新载入？")));
+        QCOMPARE(w.scenario().S13GlobalInfo.BegYear, Word(222));
+
+        fx.prompter.choices.push_back(2); // 取消
+        fx.trigger("mniSave");
+        QVERIFY(fx.prompter.lastText().startsWith(QStringLiteral("文件已被其他程序修改")));
+        QVERIFY(contents(files) == theirs);
+        QVERIFY(w.isModified());
+
+        fx.prompter.choices.push_back(0); // 重新载入
+        fx.trigger("mniSave");
+        QVERIFY(contents(files) == theirs);
+        QCOMPARE(w.scenario().S13CityArr[4].Money, Word(1111));
+        QVERIFY(w.scenario().S13GlobalInfo.BegYear != Word(222));
+        QVERIFY(!w.isModified());
+
+        setYear(w, 223);
+        outsideSave(2222);
+        fx.prompter.choices.push_back(1); // 仍然保存
+        fx.trigger("mniSave");
+        QCOMPARE(fx.prompter.lastText(), QStringLiteral("修改信息保存成功！！！"));
+        Scenario reread;
+        QVERIFY(OpenSecn(reread, fx.demo().gamePath(), -1).ok());
+        QCOMPARE(reread.S13GlobalInfo.BegYear, Word(223));
+        QCOMPARE(reread.S13CityArr[4].Money, Word(1111));
+        QVERIFY(!w.isModified());
+
+        // The watcher's own question: reloading brings the other program's state in.
+        outsideSave(3333);
+        fx.prompter.okCancel.push_back(true);
+        QVERIFY(w.sourceWatcher().checkNow());
+        QCOMPARE(w.scenario().S13CityArr[4].Money, Word(3333));
+        // This program's own saves are no change from outside.
+        setYear(w, 224);
+        fx.trigger("mniSave");
+        QVERIFY(!w.sourceWatcher().checkNow());
+    }
+
+    // A save interrupted by a crash is rolled back when the scenario is opened next, and the
+    // window says so; a source that fails to open can still have its backup put back.
+    void interruptedSaveAndRestoreAfterAFailedOpen()
+    {
+        MainFixture fx;
+        TfrmMain& w = fx.w();
+        const QString dlc = fx.demo().dlc(31);
+        const QByteArray packed = readFile(dlc);
+        openScenario(fx, 31);
+        QVERIFY(w.scenario().isOpen());
+        setYear(w, 231);
+        startWriteRecordForTests();
+        fx.trigger("mniSave");
+        const std::vector<RecordedWrite> changes = takeWriteRecordForTests();
+        const QByteArray saved = readFile(dlc);
+        QVERIFY(saved != packed);
+        // The crash: journal and blob written, the header not yet.
+        QVERIFY(writeFile(dlc, packed));
+        int applied = 0;
+        for (const RecordedWrite& c : changes) {
+            if (c.kind == RecordedWrite::Replace || c.kind == RecordedWrite::Remove || applied == 2)
+                continue; // the backup copies were made before; the journal's removal never came
+            QFile f(c.path);
+            QVERIFY(f.open(QIODevice::ReadWrite) && f.seek(c.pos) && f.write(c.data) == c.data.size());
+            ++applied;
+        }
+        QVERIFY(readFile(dlc) != packed);
+        fx.prompter.shown.clear();
+        openScenario(fx, 31);
+        QCOMPARE(fx.prompter.lastText(), QStringLiteral("上次保存未完成，已恢复到保存前的状态"));
+        QVERIFY(readFile(dlc) == packed);
+        QVERIFY(w.scenario().S13GlobalInfo.BegYear != Word(231));
+
+        // A file that no longer opens: "恢复备份…" is enabled for it and puts the backup back.
+        openScenario(fx, -1);
+        QVERIFY(writeFile(dlc, packed.left(3000)));
+        openScenario(fx, 31);
+        QCOMPARE(w.scenario().SecInfo.S_ID, -1); // the failed open changed nothing
+        QVERIFY(w.action("mniRestore")->isEnabled());
+        onNextDialog<TfrmRestoreBackup>([](TfrmRestoreBackup* d) { QTest::mouseClick(d->btnOK, Qt::LeftButton); });
+        fx.prompter.okCancel.push_back(true);
+        QVERIFY(w.backupCommands().mniRestoreClick());
+        QVERIFY(readFile(dlc) == packed);
+        QCOMPARE(w.scenario().SecInfo.S_ID, 31);
     }
 };
 

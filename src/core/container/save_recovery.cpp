@@ -1,7 +1,10 @@
 #include "container/save_recovery.h"
 
+#include "container/save_journal.h"
 #include "util/backup.h"
 #include "util/file_io.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -40,11 +43,8 @@ bool WriteUndo::takeBack(QString* why)
                            .arg(f.errorString());
             return false;
         }
-        if (!f.flush()) {
-            if (why)
-                *why = QStringLiteral("cannot write %1: %2").arg(f.fileName(), f.errorString());
+        if (!syncToDisk(f, why))
             return false;
-        }
     }
     // Read back: every recorded range holds its old bytes again and every file its old size.
     for (const Piece& p : m_pieces) {
@@ -58,6 +58,49 @@ bool WriteUndo::takeBack(QString* why)
     return true;
 }
 
+bool WriteUndo::writeJournal(const QStringList& files, QString* why, FailReason* reason)
+{
+    auto indexOf = [&files](const QFile& f) {
+        const QString a = QFileInfo(f.fileName()).absoluteFilePath();
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            if (QFileInfo(files[i]).absoluteFilePath() == a)
+                return int(i);
+        }
+        return -1;
+    };
+    std::vector<qint64> sizes(std::size_t(files.size()), -1);
+    std::vector<JournalPiece> pieces;
+    for (const Piece& p : m_pieces) {
+        const int i = indexOf(*p.file);
+        if (i < 0) {
+            if (why)
+                *why = QStringLiteral("%1 is not a file of the source being saved").arg(p.file->fileName());
+            if (reason)
+                *reason = FailReason::Other;
+            return false;
+        }
+        if (sizes[std::size_t(i)] < 0)
+            sizes[std::size_t(i)] = p.oldSize;
+        pieces.push_back({i, p.pos, p.old});
+    }
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (sizes[std::size_t(i)] < 0)
+            sizes[std::size_t(i)] = std::max<qint64>(0, QFileInfo(files[i]).size());
+    }
+    const QString path = saveJournalPath(files);
+    if (!writeSaveJournal(path, files, sizes, pieces, why, reason))
+        return false;
+    m_journal = path;
+    return true;
+}
+
+void WriteUndo::dropJournal()
+{
+    if (!m_journal.isEmpty())
+        removeFileSynced(m_journal);
+    m_journal.clear();
+}
+
 void WriteUndo::closeFiles()
 {
     for (const Piece& p : m_pieces)
@@ -69,6 +112,7 @@ void recoverFailedWrite(SecnOutcome& o, WriteUndo& undo, const BackupSession* ba
     QString why;
     if (undo.takeBack(&why)) {
         o.recovery = SaveRecovery::TakenBack;
+        undo.dropJournal();
         return;
     }
     o.detail += QStringLiteral("; taking the write back failed: %1").arg(why);
@@ -78,10 +122,12 @@ void recoverFailedWrite(SecnOutcome& o, WriteUndo& undo, const BackupSession* ba
         const BackupOutcome r = backups->restore(*backup);
         if (r.ok) {
             o.recovery = SaveRecovery::FromBackup;
+            undo.dropJournal();
             return;
         }
         o.detail += QStringLiteral("; putting the backup back failed: %1").arg(r.detail);
     }
+    // The journal stays: the next open or save of the source rolls the files back from it.
     o.recovery = SaveRecovery::Failed;
 }
 

@@ -5,6 +5,7 @@
 // failure takes its writes back; should that fail too, the session's backup is put back.
 
 #include "container/scenario_io.h"
+#include "util/fail_reason.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -31,6 +32,12 @@ public:
     // Closes the files (before they are replaced from a backup).
     void closeFiles();
 
+    // After the last record and before the first write: writes the rollback journal of
+    // everything recorded for the source `files` (see save_journal.h) and flushes it to the disk.
+    bool writeJournal(const QStringList& files, QString* why, FailReason* reason);
+    // Once the save's writes are on the disk, or taken back: the journal is no longer needed.
+    void dropJournal();
+
 private:
     struct Piece {
         QFile* file;
@@ -39,6 +46,7 @@ private:
         QByteArray old;
     };
     std::vector<Piece> m_pieces;
+    QString m_journal;
 };
 
 // After a write into existing game files failed (`o` holds the failure): takes the writes back;

@@ -1,6 +1,7 @@
 #include "container/scenario_io.h"
 
 #include "container/archive.h"
+#include "container/save_journal.h"
 #include "container/save_recovery.h"
 #include "container/sec_file_kind.h"
 #include "container/table_directory.h"
@@ -8,15 +9,18 @@
 #include "util/backup.h"
 #include "util/file_io.h"
 #include "util/game_path.h"
+#include "util/save_lock.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace trell {
@@ -197,12 +201,11 @@ SecnOutcome openDlc(Scenario& s, const QString& fileName, int id, const QString&
     return loaded();
 }
 
+// Everything written to `f` is on the disk before the next write (the entry or header that points
+// at it) may reach it.
 bool flushed(QFileDevice& f, QString& why)
 {
-    if (f.flush())
-        return true;
-    why = QStringLiteral("cannot write %1: %2").arg(f.fileName(), f.errorString());
-    return false;
+    return syncToDisk(f, &why);
 }
 
 // The archive holds the shared scenario at entry −1 and the built-in independent scenarios at 0
@@ -217,6 +220,129 @@ SecnOutcome checkArchiveTarget(const TKT_SecInfo& info)
                                                    .arg(QString::fromUtf8(kSecModeNames[info.s_SecMode & 3])));
     return saved();
 }
+
+// The first entry of DATA0.S13 that points past the end of DATA1.S13: a file cut short inside that
+// scenario. Appending at the short end would put another scenario's bytes where that entry
+// points, and it would open again holding them. −2 when every entry lies inside the file.
+int damagedArchiveEntry(QFile& d0, qint64 size1)
+{
+    for (int id = -1; id <= 10; ++id) {
+        QByteArray raw;
+        if (!readUpTo(d0, SecnEntryPos(id), sizeof(TKT_DataEntry), raw, nullptr) ||
+            raw.size() != qsizetype(sizeof(TKT_DataEntry)))
+            continue;
+        TKT_DataEntry e;
+        std::memcpy(&e, raw.constData(), sizeof e);
+        if (e.Len == 0)
+            continue;
+        if (e.Pos < 0 || e.Pos > size1 || qint64(e.Len) > size1 - e.Pos)
+            return id;
+    }
+    return -2;
+}
+
+// A fingerprint of [pos, pos + len) of `f` (fewer bytes at its end), read in pieces: two chains
+// of Qt's fast hash with different seeds, 128 bits. It tells this program's own state of a file
+// from another one; it is only compared within the run that made it.
+bool hashRegion(QFile& f, qint64 pos, qint64 len, QByteArray& hash)
+{
+    const qint64 size = f.size();
+    if (pos < 0 || len < 0)
+        return false;
+    const qint64 end = pos >= size ? pos : std::min(size, pos + len);
+    std::size_t h1 = std::size_t(end - pos), h2 = ~std::size_t(end - pos) ^ 0x9E3779B97F4A7C15ull;
+    for (qint64 at = pos; at < end;) {
+        QByteArray piece;
+        const qint64 n = std::min<qint64>(qint64(1) << 20, end - at);
+        if (!readExact(f, at, n, piece, nullptr))
+            return false;
+        h1 = qHashBits(piece.constData(), std::size_t(piece.size()), h1);
+        h2 = qHashBits(piece.constData(), std::size_t(piece.size()), h2 * 31 + 7);
+        at += n;
+    }
+    hash = QByteArray(reinterpret_cast<const char*>(&h1), sizeof h1) +
+           QByteArray(reinterpret_cast<const char*>(&h2), sizeof h2);
+    return true;
+}
+
+// The regions `info` was read from as they are now: an archive scenario's entry in DATA0.S13 and
+// its stored bytes in DATA1.S13 (with DATA0.S13's size; DATA1.S13 grows when another scenario is
+// appended, which leaves this one alone), a DLC or stand-alone file whole.
+SourceStamp stampOf(const TKT_SecInfo& info)
+{
+    SourceStamp st;
+    auto add = [&st](QFile& f, qint64 pos, qint64 len) {
+        SourceStamp::Region r{f.fileName(), pos, len, {}};
+        if (!hashRegion(f, pos, len, r.hash))
+            r.hash = QByteArrayLiteral("unreadable");
+        st.regions.push_back(std::move(r));
+    };
+    if (info.S_FType == ftData) {
+        QString path0, path1;
+        if (!resolveArchive(info.S_FileName, path0, path1).ok())
+            return st;
+        QFile d0(path0), d1(path1);
+        if (!d0.open(QIODevice::ReadOnly) || !d1.open(QIODevice::ReadOnly))
+            return st;
+        const std::int64_t entryPos = SecnEntryPos(info.S_ID);
+        add(d0, entryPos, sizeof(TKT_DataEntry));
+        st.sizes.emplace_back(path0, d0.size());
+        QByteArray raw;
+        if (readExact(d0, entryPos, sizeof(TKT_DataEntry), raw, nullptr)) {
+            TKT_DataEntry e;
+            std::memcpy(&e, raw.constData(), sizeof e);
+            add(d1, e.Pos, e.Len);
+        }
+        return st;
+    }
+    if (info.S_FType == ftDLC || info.S_FType == ftSec) {
+        QFile f(info.S_FileName);
+        if (!f.open(QIODevice::ReadOnly))
+            return st;
+        add(f, 0, f.size());
+        st.sizes.emplace_back(info.S_FileName, f.size());
+    }
+    return st;
+}
+
+bool sameStamp(const SourceStamp& a, const SourceStamp& b)
+{
+    if (a.regions.size() != b.regions.size() || a.sizes != b.sizes)
+        return false;
+    for (std::size_t i = 0; i < a.regions.size(); ++i) {
+        const auto &x = a.regions[i], &y = b.regions[i];
+        if (x.file != y.file || x.pos != y.pos || x.len != y.len || x.hash != y.hash)
+            return false;
+    }
+    return true;
+}
+
+// Holds the source's lock for an open or a save, and rolls back a save into it that never
+// finished. A source without a lock file of its own (a read-only folder) is still read.
+SecnOutcome guardSource(SaveLock& lock, const QStringList& files, bool writing, bool& rolledBack)
+{
+    rolledBack = false;
+    if (files.isEmpty() || !QFileInfo(files.front()).isFile())
+        return saved();
+    const SaveLock::Result l = lock.lock(files.front(), saveJournalSourceFolder(files));
+    if (l == SaveLock::Result::Busy) {
+        SecnOutcome r =
+            failure(SecnError::Busy, QStringLiteral("%1 is locked by %2").arg(files.front(), lock.holder()));
+        r.holder = lock.holder();
+        return r;
+    }
+    if (l == SaveLock::Result::Unavailable && writing)
+        return failure(SecnError::Io, QStringLiteral("cannot lock %1 for writing").arg(files.front()),
+                       FailReason::NoPermission);
+    const JournalRecovery j = rollBackPendingSave(files);
+    if (!j.ok)
+        return failure(SecnError::Recovery, j.detail);
+    rolledBack = j.rolledBack;
+    return saved();
+}
+
+// The last checks of a save before it writes (see SaveSecn).
+using Gate = std::function<SecnOutcome()>;
 
 // A write into an existing game file failed: take it back (or put the backup back) and say so.
 SecnOutcome writeFailed(const QString& why, FailReason reason, WriteUndo& undo, const BackupSession* backups,
@@ -294,13 +420,14 @@ void rememberCopy(BlobChanges& changes, const QFile& f, qint64 pos)
         changes.forget();
 }
 
-SecnOutcome saveArchive(Scenario& s, const BackupSession* backups)
+SecnOutcome saveArchive(Scenario& s, const BackupSession* backups, const Gate& gate)
 {
     const TKT_SecInfo& info = s.SecInfo;
     QString path0, path1;
     SecnOutcome r = resolveArchive(info.S_FileName, path0, path1);
     if (!r.ok())
         return r;
+    const QStringList files{path1, path0};
     QFile d0(path0), d1(path1);
     QString why;
     FailReason reason = FailReason::None;
@@ -318,6 +445,16 @@ SecnOutcome saveArchive(Scenario& s, const BackupSession* backups)
 
     const QByteArray& blob = s.msSecData;
     const qint64 size1 = d1.size();
+    if (SecnOutcome g = gate(); !g.ok())
+        return g;
+    if (const int bad = damagedArchiveEntry(d0, size1); bad != -2) {
+        SecnOutcome o =
+            failure(SecnError::DamagedArchive,
+                    QStringLiteral("the entry of scenario %1 points past the end of %2").arg(bad).arg(path1),
+                    FailReason::Corrupted);
+        o.damaged = secnName(bad);
+        return o;
+    }
     const bool entryInFile = entry.Pos >= 0 && entry.Pos < size1 && qint64(entry.Len) <= size1 - entry.Pos;
     const bool inPlace = entryInFile && blob.size() <= qint64(entry.Len) &&
                          GetSecFileKind(d1, entry.Pos) == rawKindOfMode(info.s_SecMode);
@@ -343,12 +480,15 @@ SecnOutcome saveArchive(Scenario& s, const BackupSession* backups)
                 return failure(SecnError::Io, why);
             undo.recordRead(d1, entry.Pos + begin, std::move(old));
         }
+        if (!undo.writeJournal(files, &why, &reason))
+            return failure(SecnError::Io, why, reason);
         for (const auto& [begin, end] : runs) {
             if (!writeExact(d1, entry.Pos + begin, QByteArrayView(blob).sliced(begin, end - begin), &why, &reason))
                 return writeFailed(why, reason, undo, backups, info);
         }
         if (!flushed(d1, why))
             return writeFailed(why, reason, undo, backups, info);
+        undo.dropJournal();
         rememberCopy(changes, d1, entry.Pos);
         s.SecInfo.S_Pos = entry.Pos;
         return saved();
@@ -361,6 +501,8 @@ SecnOutcome saveArchive(Scenario& s, const BackupSession* backups)
     const QByteArray pad(int((16 - p % 16) % 16 + 16), '\0');
     if (!undo.record(d1, p0, 0, &why) || !undo.record(d0, entryPos, sizeof entry, &why))
         return failure(SecnError::Io, why);
+    if (!undo.writeJournal(files, &why, &reason))
+        return failure(SecnError::Io, why, reason);
     if (!writeExact(d1, p0, blob, &why, &reason) || !writeExact(d1, p, pad, &why, &reason) || !flushed(d1, why))
         return writeFailed(why, reason, undo, backups, info);
     entry.Pos = p0;
@@ -369,12 +511,13 @@ SecnOutcome saveArchive(Scenario& s, const BackupSession* backups)
     if (!writeExact(d0, entryPos, QByteArrayView(reinterpret_cast<const char*>(&entry), sizeof entry), &why, &reason) ||
         !flushed(d0, why))
         return writeFailed(why, reason, undo, backups, info);
+    undo.dropJournal();
     rememberCopy(s.blobChanges, d1, p0);
     s.SecInfo.S_Pos = p0;
     return saved();
 }
 
-SecnOutcome saveDlc(Scenario& s, const BackupSession* backups)
+SecnOutcome saveDlc(Scenario& s, const BackupSession* backups, const Gate& gate)
 {
     const QString& path = s.SecInfo.S_FileName;
     if (!QFileInfo(path).isFile())
@@ -417,12 +560,16 @@ SecnOutcome saveDlc(Scenario& s, const BackupSession* backups)
         }
         h.Flag = 2;
     }
+    if (SecnOutcome g = gate(); !g.ok())
+        return g;
     // The blob first: should the header write fail, the raw blob at 2048 still opens.
     const qint64 p = kZpChunkStart + blob.size();
     const QByteArray pad(int((16 - p % 16) % 16 + 48), '\0');
     WriteUndo undo;
     if (!undo.record(f, 0, p + pad.size(), &why))
         return failure(SecnError::Io, why);
+    if (!undo.writeJournal({path}, &why, &reason))
+        return failure(SecnError::Io, why, reason);
     if (!writeExact(f, kZpChunkStart, blob, &why, &reason) || !writeExact(f, p, pad, &why, &reason) || !flushed(f, why))
         return writeFailed(why, reason, undo, backups, s.SecInfo);
     if (firstSave) {
@@ -430,6 +577,7 @@ SecnOutcome saveDlc(Scenario& s, const BackupSession* backups)
             !writeExact(f, sizeof h, table, &why, &reason) || !flushed(f, why))
             return writeFailed(why, reason, undo, backups, s.SecInfo);
     }
+    undo.dropJournal();
     return saved();
 }
 
@@ -461,6 +609,24 @@ QString secnFailureText(const SecnOutcome& o, bool saving)
                       : failReasonText(reason, saving);
     if (o.error == SecnError::Backup)
         why = QCoreApplication::translate("SecnOutcome", "无法备份原文件，未写入任何数据：%1").arg(why);
+    else if (o.error == SecnError::Busy)
+        why = saving ? QCoreApplication::translate("SecnOutcome", "另一个程序正在写入此文件：%1。未写入任何数据。")
+                           .arg(o.holder)
+                     : QCoreApplication::translate("SecnOutcome", "另一个程序正在写入此文件：%1。请稍后再试。")
+                           .arg(o.holder);
+    else if (o.error == SecnError::ChangedOutside)
+        why = QCoreApplication::translate("SecnOutcome", "文件已被其他程序修改，未写入任何数据。");
+    else if (o.error == SecnError::DamagedArchive)
+        why = QCoreApplication::translate(
+                  "SecnOutcome",
+                  "剧本“%1”的数据超出了 DATA1.S13 的末尾，存档已损坏。为免它读到其他剧本的数据，未写入任何数据；"
+                  "请用“恢复备份…”恢复存档。")
+                  .arg(o.damaged);
+    else if (o.error == SecnError::Recovery)
+        why = QCoreApplication::translate("SecnOutcome", "上次保存未完成，且无法恢复到保存前的状态，未读写任何数据。"
+                                                         "请用“恢复备份…”恢复文件。");
+    if (o.rolledBack)
+        lines << rolledBackText();
     lines << why;
     const QString backup = QDir::toNativeSeparators(o.backupPath);
     switch (o.recovery) {
@@ -558,11 +724,38 @@ QString dlcPath(const QString& gamePath, int id)
 
 SecnOutcome OpenSecn(Scenario& s, const QString& fileName, int id, const QString& name)
 {
-    if (isArchiveId(id))
-        return openArchive(s, fileName, id, name);
-    if (isDlcId(id))
-        return openDlc(s, fileName, id, name);
-    return failure(SecnError::Unsupported, QStringLiteral("there is no scenario with id %1").arg(id));
+    if (!isArchiveId(id) && !isDlcId(id))
+        return failure(SecnError::Unsupported, QStringLiteral("there is no scenario with id %1").arg(id));
+    QStringList files;
+    if (isDlcId(id)) {
+        files << fileName;
+    } else {
+        QString path0, path1;
+        if (resolveArchive(fileName, path0, path1).ok())
+            files << path1 << path0;
+    }
+    // A journal left behind: a save is under way in another program (its lock is waited for) or
+    // was interrupted (it is rolled back first). Without one the source is read as it is; a save
+    // that another program makes meanwhile shows as a change from the state noted before reading,
+    // so nothing read half-way through it is ever saved back unasked.
+    SaveLock lock;
+    bool rolledBack = false;
+    const QString journal = saveJournalPath(files);
+    if (!journal.isEmpty() && QFileInfo::exists(journal)) {
+        SecnOutcome g = guardSource(lock, files, false, rolledBack);
+        if (!g.ok())
+            return g;
+    }
+    TKT_SecInfo probe;
+    probe.S_FileName = fileName;
+    probe.S_ID = id;
+    probe.S_FType = isDlcId(id) ? ftDLC : ftData;
+    SourceStamp before = stampOf(probe);
+    SecnOutcome r = isArchiveId(id) ? openArchive(s, fileName, id, name) : openDlc(s, fileName, id, name);
+    if (r.result == 1)
+        s.sourceStamp = std::move(before);
+    r.rolledBack = rolledBack;
+    return r;
 }
 
 SecnOutcome readSecFile(const QString& path, QByteArray& blob, TKT_SecMode& mode, bool allowBaseGame)
@@ -616,6 +809,10 @@ SecnOutcome readSecFile(const QString& path, QByteArray& blob, TKT_SecMode& mode
 
 SecnOutcome openSecFile(Scenario& s, const QString& path)
 {
+    TKT_SecInfo probe;
+    probe.S_FileName = path;
+    probe.S_FType = ftSec;
+    SourceStamp before = stampOf(probe); // the state the file is read in
     QByteArray blob;
     TKT_SecMode mode = stOther;
     SecnOutcome r = readSecFile(path, blob, mode, false);
@@ -625,6 +822,7 @@ SecnOutcome openSecFile(Scenario& s, const QString& path)
     SetSecInfo(info, path, 0, shownName(mode == stSharePK ? kShareName : kSecName), 0, std::uint32_t(blob.size()),
                ftSec);
     commitOpen(s, std::move(blob), mode, info);
+    s.sourceStamp = std::move(before);
     // An independent scenario is named after the id it carries in its global info record.
     if (mode == stSecPK)
         s.SecInfo.S_Name = secnName(s.S13GlobalInfo.SecID);
@@ -645,7 +843,7 @@ bool storeForWrite(Scenario& s, TableStore store)
 
 } // namespace
 
-SecnOutcome SaveSecn(Scenario& s, TableStore store, BackupSession* backups)
+SecnOutcome SaveSecn(Scenario& s, TableStore store, BackupSession* backups, const SaveOptions& options)
 {
     if (s.msSecData.isEmpty())
         return failure(SecnError::NotOpen, QStringLiteral("the scenario buffer is empty"));
@@ -664,29 +862,74 @@ SecnOutcome SaveSecn(Scenario& s, TableStore store, BackupSession* backups)
         return failure(SecnError::WrongMode, QStringLiteral("the tables cannot be stored: %1 bytes, mode %2")
                                                  .arg(s.msSecData.size())
                                                  .arg(QString::fromUtf8(kSecModeNames[mode & 3])));
+    const QStringList files = backupFilesOf(s.SecInfo);
+    SaveLock lock;
+    bool rolledBack = false;
+    SecnOutcome g = guardSource(lock, files, true, rolledBack);
+    if (!g.ok())
+        return g;
+    auto stop = [rolledBack](SecnOutcome o) {
+        o.rolledBack = rolledBack;
+        return o;
+    };
+    // Checked once the source's files are open and found sound, right before the first write.
+    const Gate gate = [&s, &options]() {
+        // What the scenario was read from must still be there: a save over another program's
+        // changes would put the old bytes back over them.
+        if (!options.force && !s.sourceStamp.empty() && !sameStamp(s.sourceStamp, stampOf(s.SecInfo)))
+            return failure(SecnError::ChangedOutside,
+                           QStringLiteral("%1 changed since the scenario was read").arg(s.SecInfo.S_FileName));
+        return saved();
+    };
     QString backupPath;
+    if (backups && options.onStage && !backups->sessionBackup(files) && !files.isEmpty() &&
+        QFileInfo::exists(files.front()))
+        options.onStage(SaveStage::BackingUp);
     if (backups) {
-        const BackupOutcome b = backups->ensureBackup(backupFilesOf(s.SecInfo));
+        const BackupOutcome b = backups->ensureBackup(files);
         if (!b.ok)
-            return failure(SecnError::Backup, b.detail, b.reason);
+            return stop(failure(SecnError::Backup, b.detail, b.reason));
         if (!b.entry.copies.isEmpty())
             backupPath = b.entry.copies.front();
     }
+    if (options.onStage)
+        options.onStage(SaveStage::Writing);
     SecnOutcome r;
     switch (ft) {
-    case ftData: r = saveArchive(s, backups); break;
-    case ftDLC: r = saveDlc(s, backups); break;
+    case ftData: r = saveArchive(s, backups, gate); break;
+    case ftDLC: r = saveDlc(s, backups, gate); break;
     default: {
         // A stand-alone file is replaced through a temporary file: a failure leaves it as it was.
         QString why;
         FailReason reason = FailReason::None;
-        r = writeFileAtomic(s.SecInfo.S_FileName, {s.msSecData}, &why, &reason) ? saved()
-                                                                                : failure(SecnError::Io, why, reason);
+        r = QFileInfo(s.SecInfo.S_FileName).isFile() ? gate() : saved();
+        if (r.ok())
+            r = writeFileAtomic(s.SecInfo.S_FileName, {s.msSecData}, &why, &reason)
+                    ? saved()
+                    : failure(SecnError::Io, why, reason);
         break;
     }
     }
     r.backupPath = backupPath;
+    r.rolledBack = rolledBack;
+    if (r.ok() || r.recovery != SaveRecovery::None)
+        s.sourceStamp = stampOf(s.SecInfo);
     return r;
+}
+
+bool sourceUnchanged(const Scenario& s)
+{
+    return s.sourceStamp.empty() || sameStamp(s.sourceStamp, stampOf(s.SecInfo));
+}
+
+QStringList sourceFiles(const Scenario& s)
+{
+    return s.sourceStamp.empty() ? QStringList() : backupFilesOf(s.SecInfo);
+}
+
+QString rolledBackText()
+{
+    return QCoreApplication::translate("SecnOutcome", "上次保存未完成，已恢复到保存前的状态");
 }
 
 int exportPadding(std::int64_t size)

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 namespace trell {
 
@@ -19,16 +20,20 @@ class BackupSession;
 // `detail` carries the technical reason (zlib's message, the file error, the bad header value).
 enum class SecnError {
     None,
-    MissingFile, // a file of the source does not exist
-    Io,          // open, read, seek or write failed
-    BadEntry,    // archive entry position/length outside DATA1.S13 or above the cap
-    UnknownKind, // the stored data is neither packed nor a raw blob of the mode
-    Unpack,      // the packed container is damaged (see dumpPath)
-    WrongMode,   // a raw blob of another mode, or shorter than the mode's size
-    TooLarge,    // a whole-file read above the mode's size + 64 KiB
-    NotOpen,     // nothing to save or export
-    Unsupported, // a source kind or mode that cannot be written back
-    Backup,      // the game file could not be backed up before the save: nothing was written
+    MissingFile,    // a file of the source does not exist
+    Io,             // open, read, seek or write failed
+    BadEntry,       // archive entry position/length outside DATA1.S13 or above the cap
+    UnknownKind,    // the stored data is neither packed nor a raw blob of the mode
+    Unpack,         // the packed container is damaged (see dumpPath)
+    WrongMode,      // a raw blob of another mode, or shorter than the mode's size
+    TooLarge,       // a whole-file read above the mode's size + 64 KiB
+    NotOpen,        // nothing to save or export
+    Unsupported,    // a source kind or mode that cannot be written back
+    Backup,         // the game file could not be backed up before the save: nothing was written
+    Busy,           // another running program is saving into the source (detail names it): nothing was written
+    ChangedOutside, // save: the regions the scenario was read from changed since; nothing was written
+    DamagedArchive, // save: an entry of DATA0.S13 points past the end of DATA1.S13; nothing was written
+    Recovery,       // an unfinished earlier save could not be rolled back (detail says why)
 };
 
 // What became of a game file after a write into it failed half-way.
@@ -49,6 +54,11 @@ struct SecnOutcome {
     FailReason reason = FailReason::None;
     SaveRecovery recovery = SaveRecovery::None;
     QString backupPath; // save with backups: the copy of the source's first file made this session
+    // An earlier save into the source had been interrupted (a crash, a killed program): its
+    // journal rolled the files back to their state before it, before this open or save read them.
+    bool rolledBack = false;
+    QString holder;  // Busy: the program that holds the source's lock
+    QString damaged; // DamagedArchive: the name of the damaged scenario
     bool ok() const { return error == SecnError::None; }
     FailReason failReason() const;
 };
@@ -58,6 +68,10 @@ struct SecnOutcome {
 // write and where its backup is, then the technical detail. `saving` words a refused access as a
 // write. Empty for a success.
 QString secnFailureText(const SecnOutcome& o, bool saving);
+
+// "上次保存未完成，已恢复到保存前的状态" (in the interface's language): said after an open or a
+// save whose outcome has rolledBack set.
+QString rolledBackText();
 
 // Scenario ids and their names.
 inline constexpr std::int64_t kShareEntryPos = 30112;
@@ -77,11 +91,15 @@ QString dlcPath(const QString& gamePath, int id);                  // res/pk/<fi
 
 // Opens scenario `id`: −1 the shared scenario, 0 to 10 a built-in scenario (fileName = game
 // folder), DLC ids (fileName = the DLC file's full path). `name` is the display name for ids
-// 0 to 10 and the DLC ids (empty: the id's own name).
+// 0 to 10 and the DLC ids (empty: the id's own name). A save into the source that never finished
+// (its journal is still there) is rolled back first, under the source's lock (rolledBack tells;
+// another program still saving: Busy after a short wait). The state of the regions read is
+// noted in the scenario's sourceStamp.
 SecnOutcome OpenSecn(Scenario& s, const QString& fileName, int id, const QString& name = {});
 
 // "打开剧本文件": classifies a stand-alone file and loads it as PK shared or PK independent scenario.
-// The name of an independent scenario comes from the SecID of its global info record.
+// The name of an independent scenario comes from the SecID of its global info record. (Stand-alone
+// files are replaced whole by renaming, so no save into them is ever left half-done.)
 SecnOutcome openSecFile(Scenario& s, const QString& path);
 
 // How much longer than its mode's blob a stand-alone scenario file may be (export padding and
@@ -104,11 +122,35 @@ enum class TableStore { AllTables, AlreadyStored };
 // be found.
 QStringList backupFilesOf(const TKT_SecInfo& info);
 
-// Stores the tables into the blob and writes it back to its source (archive, DLC, file). A write
-// into an existing game file that fails half-way is taken back (SecnOutcome::recovery). With
-// `backups`, the source's files are backed up first, once per session (a backup that cannot be
-// made stops the save), and put back when taking the write back fails too.
-SecnOutcome SaveSecn(Scenario& s, TableStore store = TableStore::AllTables, BackupSession* backups = nullptr);
+// The steps of a save that take long enough to be shown.
+enum class SaveStage { BackingUp, Writing };
+
+struct SaveOptions {
+    // Save even when the source changed outside since it was read (the user said "仍然保存",
+    // or --force on the command line).
+    bool force = false;
+    // Told when a step begins: the backup (only when a copy is made), then the write.
+    std::function<void(SaveStage)> onStage;
+};
+
+// Stores the tables into the blob and writes it back to its source (archive, DLC, file), holding
+// the source's lock (another program saving: Busy, after a short wait). An interrupted earlier
+// save is rolled back first. Unless `options.force`, a source whose regions changed since they
+// were read is not written (ChangedOutside). An archive whose index points past the end of
+// DATA1.S13 is not written (DamagedArchive). Writes into existing game files go through a
+// rollback journal (save_journal.h) and are flushed to the disk in an order that never lets an
+// entry point at data not yet there; a write that fails half-way is taken back
+// (SecnOutcome::recovery). With `backups`, the source's files are backed up first, once per
+// session (a backup that cannot be made stops the save), and put back when taking the write back
+// fails too.
+SecnOutcome SaveSecn(Scenario& s, TableStore store = TableStore::AllTables, BackupSession* backups = nullptr,
+                     const SaveOptions& options = {});
+
+// Whether the file regions the scenario was read from (or last saved to) and the files' sizes
+// are as they were then. True when nothing is known (nothing open).
+bool sourceUnchanged(const Scenario& s);
+// The files whose changes sourceUnchanged looks at (for a file-system watcher).
+QStringList sourceFiles(const Scenario& s);
 
 // Stores the tables into the blob and writes blob + zero padding as a stand-alone file. With
 // `backups`, a file that stands at `path` is backed up first, once per session, like a source

@@ -319,8 +319,13 @@ int ScenarioDoc::unstoredRecords() const
 
 SecnOutcome ScenarioDoc::save(BackupSession* backups)
 {
+    return save(backups, SaveOptions{});
+}
+
+SecnOutcome ScenarioDoc::save(BackupSession* backups, const SaveOptions& options)
+{
     storeChanged();
-    SecnOutcome o = SaveSecn(*m_s, TableStore::AlreadyStored, backups);
+    SecnOutcome o = SaveSecn(*m_s, TableStore::AlreadyStored, backups, options);
     if (o.ok())
         setClean();
     return o;

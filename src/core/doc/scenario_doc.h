@@ -23,6 +23,7 @@
 namespace trell {
 
 struct SecnOutcome;
+struct SaveOptions;
 class BackupSession;
 
 // What one command, undo or redo changed.
@@ -115,6 +116,8 @@ public:
     // Save back to the source / export, storing only what changed; a successful save marks the
     // document clean. With `backups` (the program's session), the game file or the file an export
     // replaces is backed up before its first write of the session; null writes without backups.
+    // `options` as SaveSecn's (force: save over changes made outside since the scenario was read).
+    SecnOutcome save(BackupSession* backups, const SaveOptions& options);
     SecnOutcome save(BackupSession* backups);
     SecnOutcome exportTo(const QString& path, BackupSession* backups);
 

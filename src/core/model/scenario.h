@@ -41,6 +41,21 @@ struct BlobChanges {
     }
 };
 
+// The state of the file regions a scenario was read from (and last written to), and the sizes of
+// the files that tell where it lies, so that a save notices when another program (another window,
+// the game, a tool) changed them since: a save over them would put back what it wrote.
+struct SourceStamp {
+    struct Region {
+        QString file;
+        std::int64_t pos = 0;
+        std::int64_t len = 0;
+        QByteArray hash; // of the bytes the file held there (fewer at its end)
+    };
+    std::vector<Region> regions;
+    std::vector<std::pair<QString, std::int64_t>> sizes;
+    bool empty() const { return regions.empty() && sizes.empty(); }
+};
+
 class Scenario {
 public:
     Scenario() = default;
@@ -52,6 +67,7 @@ public:
     QByteArray msSecData;
     TKT_SecInfo SecInfo;
     BlobChanges blobChanges;
+    SourceStamp sourceStamp;
 
     TS13GlobalInfo S13GlobalInfo{};
     std::array<TS13City, kCityCount> S13CityArr{};

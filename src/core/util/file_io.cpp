@@ -7,10 +7,20 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <limits>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <io.h>
+#include <windows.h>
 #endif
 
 namespace trell {
@@ -41,6 +51,16 @@ struct WriteCut {
     bool happened = false;
 };
 WriteCut g_cut;
+
+// The recording hook's state (see startWriteRecordForTests).
+bool g_recording = false;
+std::vector<RecordedWrite> g_record;
+
+void recordWrite(RecordedWrite::Kind kind, const QString& path, qint64 pos, QByteArrayView data)
+{
+    if (g_recording)
+        g_record.push_back({kind, path, pos, data.toByteArray()});
+}
 
 const QString kCutText = QStringLiteral("write cut short by the test hook");
 
@@ -167,6 +187,7 @@ bool writeExact(QFileDevice& f, qint64 pos, QByteArrayView data, QString* error,
                      error, reason);
         return false;
     }
+    recordWrite(RecordedWrite::Write, f.fileName(), pos, data);
     return true;
 }
 
@@ -216,6 +237,13 @@ bool writeFileAtomic(const QString& path, std::initializer_list<QByteArrayView> 
         writeFailure(f, path, false, saved, QStringLiteral("cannot replace %1").arg(path), error, reason);
         return false;
     }
+    if (g_recording) {
+        QByteArray whole;
+        for (const QByteArrayView part : parts)
+            whole.append(part);
+        recordWrite(RecordedWrite::Replace, path, 0, whole);
+    }
+    syncFolder(target.absolutePath());
     return true;
 }
 
@@ -281,6 +309,12 @@ bool copyFileVerified(const QString& from, const QString& to, QString* error, Fa
         return false;
     }
     src.close();
+    syncFolder(QFileInfo(to).absolutePath());
+    if (g_recording) {
+        QFile copy(to);
+        if (copy.open(QIODevice::ReadOnly))
+            recordWrite(RecordedWrite::Replace, to, 0, copy.readAll());
+    }
     if (!sameFileContents(from, to)) {
         setError(error, QStringLiteral("the copy %1 differs from %2 when read back").arg(to, from));
         setReason(reason, FailReason::Other);
@@ -289,6 +323,73 @@ bool copyFileVerified(const QString& from, const QString& to, QString* error, Fa
         return false;
     }
     return true;
+}
+
+bool syncToDisk(QFileDevice& f, QString* error, FailReason* reason)
+{
+    if (!f.flush()) {
+        setError(error, QStringLiteral("cannot write %1: %2").arg(f.fileName(), f.errorString()));
+        setReason(reason, failReasonOf(f.fileName(), f.error(), errno, true));
+        return false;
+    }
+    const int fd = f.handle();
+    if (fd < 0)
+        return true;
+#if defined(Q_OS_WIN)
+    const HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+    if (h != INVALID_HANDLE_VALUE && !FlushFileBuffers(h)) {
+        setError(error, QStringLiteral("cannot flush %1 to the disk (error %2)").arg(f.fileName()).arg(GetLastError()));
+        setReason(reason, FailReason::Other);
+        return false;
+    }
+#elif defined(Q_OS_UNIX)
+    errno = 0;
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+        // EINVAL: a device or pipe that keeps nothing to flush.
+        const int saved = errno;
+        setError(error, QStringLiteral("cannot flush %1 to the disk: %2")
+                            .arg(f.fileName(), QString::fromLocal8Bit(std::strerror(saved))));
+        setReason(reason, failReasonOf(f.fileName(), QFileDevice::WriteError, saved, true));
+        return false;
+    }
+#endif
+    return true;
+}
+
+bool syncFolder(const QString& folder)
+{
+#if defined(Q_OS_UNIX)
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return ok;
+#else
+    Q_UNUSED(folder)
+    return true;
+#endif
+}
+
+bool removeFileSynced(const QString& path)
+{
+    if (!QFile::remove(path) && QFileInfo::exists(path))
+        return false;
+    recordWrite(RecordedWrite::Remove, path, 0, {});
+    syncFolder(QFileInfo(path).absolutePath());
+    return true;
+}
+
+void startWriteRecordForTests()
+{
+    g_record.clear();
+    g_recording = true;
+}
+
+std::vector<RecordedWrite> takeWriteRecordForTests()
+{
+    g_recording = false;
+    return std::move(g_record);
 }
 
 void setWriteCutForTests(qint64 afterBytes, int failures, const QString& fileName)

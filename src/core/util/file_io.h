@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <vector>
 
 class QFileDevice;
 class QIODevice;
@@ -42,6 +43,15 @@ bool writeFileAtomic(const QString& path, std::initializer_list<QByteArrayView> 
 // failed or the copy differs; a copy that differs is removed when `to` did not exist before.
 bool copyFileVerified(const QString& from, const QString& to, QString* error, FailReason* reason = nullptr);
 
+// Flushes what was written to `f` through to the disk (fsync; FlushFileBuffers on Windows), so
+// that a later write cannot reach the disk before it. False with the reason when the system fails.
+bool syncToDisk(QFileDevice& f, QString* error, FailReason* reason = nullptr);
+// Flushes a folder's entries (a file created, renamed or removed in it) to the disk. Where the
+// system keeps folders safe by itself (Windows) there is nothing to do.
+bool syncFolder(const QString& folder);
+// Removes the file and flushes its folder, so that the removal is on the disk when this returns.
+bool removeFileSynced(const QString& path);
+
 // Whether two files hold the same bytes (false when either cannot be read).
 bool sameFileContents(const QString& a, const QString& b);
 
@@ -55,6 +65,20 @@ void setWriteCutForTests(qint64 afterBytes, int failures = 1, const QString& fil
 void clearWriteCutForTests();
 // Whether the hook has cut a write since it was last armed.
 bool writeCutHappenedForTests();
+
+// Test hook: records every change this file layer makes to a file (writeExact, writeFileAtomic,
+// copyFileVerified, removeFileSynced) in order, so that a test can rebuild the files as a crash
+// after any prefix of them (or inside one write) would have left them.
+struct RecordedWrite {
+    enum Kind { Write, Replace, Remove };
+    Kind kind = Write;
+    QString path;    // as the writer named it
+    qint64 pos = 0;  // Write: where the bytes went
+    QByteArray data; // Write: the bytes; Replace: the whole new file
+};
+void startWriteRecordForTests();
+// The changes recorded since the start; recording stops.
+std::vector<RecordedWrite> takeWriteRecordForTests();
 
 // Writes `data` into the user's temporary folder under the fixed file name `name`, replacing an
 // earlier file of that name. The bytes go to a new file first (created exclusively) that is then

@@ -1,5 +1,6 @@
 #include "gui/main/backup_commands.h"
 
+#include "container/save_journal.h"
 #include "container/scenario_io.h"
 #include "gui/base/busy.h"
 #include "gui/base/doc_undo_stack.h"
@@ -56,7 +57,13 @@ BackupCommands::BackupCommands(TfrmMain& main)
     }
     connect(m_restore, &QAction::triggered, this, &BackupCommands::mniRestoreClick);
     // A scenario with a file to write back has backups to offer.
+    connect(&m_main.fileCommands(), &FileCommands::openFailed, this,
+            [this](const RecentEntry& entry, const TKT_SecInfo& info) {
+                m_failed = Failed{entry, info};
+                m_restore->setEnabled(true);
+            });
     connect(&m_main, &TfrmMain::scenarioShown, this, [this] {
+        m_failed.reset();
         const TKT_SecInfo& info = m_main.scenario().SecInfo;
         m_restore->setEnabled(!info.S_FileName.isEmpty() &&
                               (info.S_FType == ftData || info.S_FType == ftDLC || info.S_FType == ftSec));
@@ -65,8 +72,9 @@ BackupCommands::BackupCommands(TfrmMain& main)
 
 bool BackupCommands::mniRestoreClick()
 {
-    const TKT_SecInfo info = m_main.scenario().SecInfo;
-    if (!m_main.scenario().isOpen() || info.S_FileName.isEmpty())
+    const std::optional<Failed> failed = m_failed;
+    const TKT_SecInfo info = failed ? failed->info : m_main.scenario().SecInfo;
+    if ((!failed && !m_main.scenario().isOpen()) || info.S_FileName.isEmpty())
         return false;
     Prompter& pr = m_main.prompter();
     const QStringList files = backupFilesOf(info);
@@ -103,7 +111,15 @@ bool BackupCommands::mniRestoreClick()
         }
     }
     busy.step(tr("正在恢复备份…"));
-    const BackupOutcome r = session.restore(chosen);
+    QString holder;
+    const BackupOutcome r = restoreSourceBackup(session, chosen, &holder);
+    if (!r.ok && !holder.isEmpty()) {
+        busy.done();
+        pr.inform(&m_main, Prompter::Critical, msg::titleError(),
+                  tr("恢复备份失败！") + QLatin1Char('\n') +
+                      tr("另一个程序正在写入此文件：%1。未写入任何数据。").arg(holder));
+        return false;
+    }
     if (!r.ok) {
         // Some files may have gone back already: the open scenario no longer matches them.
         m_main.undoStack().resetClean();
@@ -113,6 +129,14 @@ bool BackupCommands::mniRestoreClick()
         return false;
     }
     busy.done();
+    // A source that did not open is opened now, as from "最近打开".
+    if (failed) {
+        if (!m_main.fileCommands().openEntry(failed->entry))
+            return true;
+        pr.inform(&m_main, Prompter::Information, msg::titleInfo(),
+                  tr("已恢复 %1 的备份。").arg(chosen.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+        return true;
+    }
     // The open scenario came from the replaced file: it is read again, and its history starts anew.
     if (!m_main.fileCommands().reopen(info)) {
         m_main.undoStack().resetClean();

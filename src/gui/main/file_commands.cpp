@@ -92,11 +92,18 @@ bool FileCommands::openArchiveOrDlc(const QString& gameFolder, int id, const QSt
     if (o.result != 1) {
         busy.done();
         reportOpenFailure(id == -1 ? msg::openSharedFailed() : msg::openSelectedFailed(), o);
+        TKT_SecInfo failed;
+        failed.S_FileName = isDlcId(id) ? source : gameFolder;
+        failed.S_ID = id;
+        failed.S_Name = name;
+        failed.S_FType = isDlcId(id) ? ftDLC : ftData;
+        Q_EMIT openFailed(RecentEntry::scenario(gameFolder, id), failed);
         return false;
     }
     busy.step(tr("正在刷新列表…"));
     m_main.showOpenedScenario(QDir::toNativeSeparators(gameFolder));
     busy.done();
+    reportRolledBack(o);
     Q_EMIT opened(RecentEntry::scenario(gameFolder, id));
     return true;
 }
@@ -138,6 +145,8 @@ bool FileCommands::reopen(const TKT_SecInfo& info)
     }
     busy.step(tr("正在刷新列表…"));
     m_main.showOpenedScenario(panel);
+    busy.done();
+    reportRolledBack(o);
     return true;
 }
 
@@ -185,6 +194,10 @@ bool FileCommands::openFile(const QString& path)
         else if (o.error == SecnError::UnknownKind)
             message = msg::fileNotPK();
         reportOpenFailure(message, o);
+        TKT_SecInfo failed;
+        failed.S_FileName = QFileInfo(path).absoluteFilePath();
+        failed.S_FType = ftSec;
+        Q_EMIT openFailed(RecentEntry::file(failed.S_FileName), failed);
         return false;
     }
     busy.step(tr("正在刷新列表…"));
@@ -195,7 +208,18 @@ bool FileCommands::openFile(const QString& path)
     return true;
 }
 
+void FileCommands::reportRolledBack(const SecnOutcome& o)
+{
+    if (o.rolledBack)
+        m_main.prompter().inform(&m_main, Prompter::Information, msg::titleInfo(), rolledBackText());
+}
+
 bool FileCommands::mniSaveClick()
+{
+    return save(false);
+}
+
+bool FileCommands::save(bool force)
 {
     Scenario& s = m_main.scenario();
     if (s.msSecData.isEmpty()) {
@@ -207,22 +231,29 @@ bool FileCommands::mniSaveClick()
     SecnOutcome o;
     {
         BusyScope busy(&m_main, tr("保存"));
-        // The first save of the session into a game file copies the file first.
-        BackupSession& backups = m_main.backups();
-        const QStringList files = backupFilesOf(s.SecInfo);
-        if (!backups.sessionBackup(files)) {
-            busy.step(tr("正在备份原文件…"));
-            const BackupOutcome b = backups.ensureBackup(files);
-            if (!b.ok) {
-                o.error = SecnError::Backup;
-                o.reason = b.reason;
-                o.detail = b.detail;
-            }
+        // The first save of the session into a game file copies the file first (under the
+        // source's lock, after an unfinished save was rolled back).
+        SaveOptions options;
+        options.force = force;
+        options.onStage = [&busy](SaveStage stage) {
+            busy.step(stage == SaveStage::BackingUp ? tr("正在备份原文件…") : tr("正在写入剧本…"));
+        };
+        o = m_main.doc().save(&m_main.backups(), options);
+    }
+    if (o.error == SecnError::ChangedOutside) {
+        // Another window, the game or a tool wrote where this scenario was read from.
+        QString text = tr("文件已被其他程序修改。\n重新载入会放弃尚未保存的修改；仍然保存会覆盖其他程序所做的修改。");
+        if (o.rolledBack)
+            text = rolledBackText() + QLatin1Char('\n') + text;
+        const int answer = m_main.prompter().ask(&m_main, Prompter::Warning, msg::titleInfo(), text,
+                                                 {tr("重新载入"), tr("仍然保存"), msg::btnCancel()}, 2, 2);
+        if (answer == 1)
+            return save(true);
+        if (answer == 0) {
+            const TKT_SecInfo info = s.SecInfo; // the open overwrites the scenario's own
+            reopen(info);
         }
-        if (o.error == SecnError::None) {
-            busy.step(tr("正在写入剧本…"));
-            o = m_main.doc().save(&backups);
-        }
+        return false;
     }
     if (!o.ok()) {
         // After a write that was not taken back by itself, the file no longer holds the state
@@ -234,7 +265,8 @@ bool FileCommands::mniSaveClick()
         return false;
     }
     m_main.undoStack().markSaved();
-    m_main.prompter().inform(&m_main, Prompter::Information, msg::titleInfo(), msg::saved());
+    m_main.prompter().inform(&m_main, Prompter::Information, msg::titleInfo(),
+                             o.rolledBack ? rolledBackText() + QLatin1Char('\n') + msg::saved() : msg::saved());
     return true;
 }
 

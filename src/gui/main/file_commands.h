@@ -3,6 +3,7 @@
 // scenario, open a scenario file, save, export, choose the game folder, save the officer names,
 // and the questions before unsaved edits would be lost.
 
+#include "model/sec_types.h"
 #include "settings/recent_files.h"
 
 #include <QObject>
@@ -21,7 +22,8 @@ public:
     void mniShareClick();
     void mniSelSecClick();
     void mniOpenSecClick();
-    // Returns true when the scenario was saved.
+    // Returns true when the scenario was saved. When the file changed outside since it was read,
+    // asks "文件已被其他程序修改": 重新载入 (the edits are dropped), 仍然保存, 取消.
     bool mniSaveClick();
     void mniExpSecClick();
     void mniSetPathClick();
@@ -50,6 +52,9 @@ public:
 Q_SIGNALS:
     // A scenario was opened from a file or a game folder and is shown.
     void opened(const trell::RecentEntry& entry);
+    // Opening `entry` failed; `source` describes it as far as the open got (file, id, kind), so
+    // that its backups can be put back.
+    void openFailed(const trell::RecentEntry& entry, const trell::TKT_SecInfo& source);
 
 private:
     // When no game folder is set: choose one and end the command (returns false).
@@ -59,6 +64,9 @@ private:
     // Reports a failed open with the command's message and the reason in the user's words.
     void reportOpenFailure(const QString& message, const SecnOutcome& o);
     bool openArchiveOrDlc(const QString& gameFolder, int id, const QString& name);
+    // After an open: says so when an unfinished save was rolled back first.
+    void reportRolledBack(const SecnOutcome& o);
+    bool save(bool force);
 
     TfrmMain& m_main;
 };

@@ -1,5 +1,6 @@
 #include "gui/main/uMain.h"
 
+#include "container/save_journal.h"
 #include "container/table_directory.h"
 #include "gui/base/doc_undo_stack.h"
 #include "gui/base/list_pane.h"
@@ -21,6 +22,7 @@
 #include "gui/main/recent_menu.h"
 #include "gui/main/script_commands.h"
 #include "gui/main/secn_import_commands.h"
+#include "gui/main/source_watcher.h"
 #include "gui/main/table_file_controller.h"
 #include "gui/main/tools_commands.h"
 #include "gui/ops/affinity_panel.h"
@@ -98,6 +100,8 @@ TfrmMain::TfrmMain(MainOptions options, QWidget* parent)
     if (backupDir.isEmpty())
         backupDir = QFileInfo(m_ini.IniFile).absoluteDir().filePath(QStringLiteral("backups"));
     m_backups = std::make_unique<BackupSession>(backupDir, m_ini.BackupKeep);
+    // The journals of unfinished saves live beside the backups.
+    setSaveJournalFolder(backupDir);
 
     m_undo = new DocUndoStack(*m_doc, this);
     m_lists = new MainLists(m_doc->scenario(), m_doc->names(), this);
@@ -124,6 +128,7 @@ TfrmMain::TfrmMain(MainOptions options, QWidget* parent)
     new MapController(*this);
     m_recent = new RecentMenu(*this);
     m_backupCommands = new BackupCommands(*this);
+    m_sourceWatcher = new SourceWatcher(*this);
     new LanguageController(*this);
     connect(m_actions, &ListActions::editRequested, this, [this](TableListView* v) { openEditor(v); });
     connect(m_doc, &ScenarioDoc::changed, this, &TfrmMain::followChange);

@@ -36,6 +36,7 @@ class ToolsCommands;
 class BackupSession;
 class RecentMenu;
 class BackupCommands;
+class SourceWatcher;
 
 struct MainOptions {
     AppPaths paths;               // settings file and DataRes folders (empty exeDir: the real ones)
@@ -83,6 +84,7 @@ public:
     BackupSession& backups() { return *m_backups; }
     RecentMenu& recentMenu() { return *m_recent; }
     BackupCommands& backupCommands() { return *m_backupCommands; }
+    SourceWatcher& sourceWatcher() { return *m_sourceWatcher; }
     TableListView* list(const QString& name) const;
     QAction* action(const QString& objectName) const;
     QLabel* statusPanel(int index) const;
@@ -167,6 +169,7 @@ private:
     std::unique_ptr<BackupSession> m_backups;
     RecentMenu* m_recent = nullptr;
     BackupCommands* m_backupCommands = nullptr;
+    SourceWatcher* m_sourceWatcher = nullptr;
     QWidget* m_swapPageShared = nullptr;
     QWidget* m_swapPageIndep = nullptr;
     QWidget* m_repPage = nullptr;
