@@ -31,9 +31,18 @@
 // a value() option given twice, a required() option left out, an intValue() that is no number.
 // `trellmoor-cli help NAME` and `NAME --help` print the help made from the spec.
 //
+// Writing results (cli_output.h): a command that writes one file declares
+// cli::outputSpec(s, "OUT", help, required) (-o and --force) and calls checkOutputPath() before
+// and writeScenario()/writeBytes() for the write (- is standard output; game files refused; an
+// existing OUT backed up; failures exit 3). A command that changes a scenario declares
+// cli::changeSpec(s) (-o OUT | --in-place, --force, --strict), calls checkChangeArgs() first and
+// finishChange() at the end (integrity-check summary, --strict, the write or the editor's save).
+// Reports about the work go to cli::status() (standard error while standard output carries data).
+//
 // The old TRELL_CLI_COMMAND(fn, name, usage) still registers a command that parses its own
-// QStringList (legacy: no help of its own, unknown options not refused); port it by writing
-// spec() and taking a `const cli::Args&` instead.
+// QStringList (legacy: no help of its own, unknown options not refused, fail() exits 1); port it
+// by writing spec() and taking a `const cli::Args&` instead: `Args a(args)` and the checks of
+// a.error(), of the positional count and of required options go away.
 
 #include <QString>
 #include <QStringList>
@@ -65,19 +74,20 @@ using RunFn = int (*)(const Args& args);
 // (required, words, continuedBy, intValue) apply to the option added last.
 class Spec {
 public:
-    Spec& summary(const QString& text); // one sentence: what the command does
-    Spec& usage(const QString& line);   // the usage line after the command's name, when the made one
-                                        // does not say enough ("(--map R=ID … | --adaptive)")
+    Spec& summary(const QString& text);               // one sentence: what the command does
+    Spec& usage(const QString& line);                 // the usage line after the command's name, when the made one
+                                                      // does not say enough ("(--map R=ID … | --adaptive)")
     Spec& arg(const char* name, const QString& help); // a positional argument, required, in order
     Spec& flag(const char* name, const QString& help);
     Spec& value(const char* name, const char* meta, const QString& help);  // --name VALUE, at most once
     Spec& values(const char* name, const char* meta, const QString& help); // --name VALUE, repeatable
-    Spec& scenario(const char* name = "--scenario"); // [--scenario ID] of a game folder
+    Spec& scenario(const char* name = "--scenario");                       // [--scenario ID] of a game folder
     Spec& required();
-    Spec& words(int count);                        // each use takes `count` words (--pair S T)
+    Spec& words(int count);                          // each use takes `count` words (--pair S T)
     Spec& continuedBy(bool (*word)(const QString&)); // later words that pass `word` continue the option
-    Spec& intValue();                              // the value is a whole number (checked)
-    Spec& note(const QString& text);               // a paragraph of the help (exit codes of its own …)
+    Spec& intValue();                                // the value is a whole number (checked)
+    Spec& note(const QString& text);                 // a paragraph of the help
+    Spec& found(const QString& meaning);             // what exit code 1 means for this command
     Spec& example(const QString& line);
 
     struct Option {
@@ -89,7 +99,7 @@ public:
     struct Positional {
         QString name, help;
     };
-    QString m_summary, m_usage;
+    QString m_summary, m_usage, m_found;
     std::vector<Positional> m_args;
     std::vector<Option> m_options;
     QStringList m_notes, m_examples;

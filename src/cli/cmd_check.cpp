@@ -2,7 +2,7 @@
 // every safe fix is applied and the result written as a stand-alone scenario.
 
 #include "check/integrity_check.h"
-#include "cli_open.h"
+#include "cli_output.h"
 
 using namespace trell;
 
@@ -24,8 +24,9 @@ void spec(cli::Spec& s)
     s.arg("PATH", cli::pathHelp());
     s.scenario();
     s.flag("--fix", QStringLiteral("apply every safe fix and write the result (needs -o OUT)"));
-    s.value("-o", "OUT", QStringLiteral("the scenario file --fix writes"));
-    s.note(QStringLiteral("Exit 0 when nothing is found, 1 when something is (also with --fix: what the input held)."));
+    cli::outputSpec(s, "OUT", QStringLiteral("the scenario file --fix writes; an existing file is backed up first"),
+                    false);
+    s.found(QStringLiteral("something was found (with --fix too: the exit code tells what the input held)"));
     s.example(QStringLiteral("trellmoor-cli check mod.s13 --fix -o fixed.s13"));
 }
 
@@ -35,8 +36,10 @@ int run(const cli::Args& a)
     const QString outPath = a.value(QStringLiteral("-o"));
     if (fix && outPath.isEmpty())
         return cli::usageError(QStringLiteral("--fix needs -o OUT"));
-    if (!fix && !outPath.isEmpty())
+    if (!fix && a.has(QStringLiteral("-o")))
         return cli::usageError(QStringLiteral("-o OUT goes with --fix"));
+    if (cli::isStdStream(outPath))
+        return cli::usageError(QStringLiteral("check prints its findings on standard output: -o - is not possible"));
     cli::OpenedScenario o;
     if (cli::openFromArgs(a, o) != 0)
         return kError;
@@ -55,10 +58,11 @@ int run(const cli::Args& a)
     if (!fix)
         return found.empty() ? kNothingFound : kFound;
 
+    if (const int rc = cli::checkOutputPath(a, outPath, o.files()))
+        return rc;
     const std::vector<AppliedChange> changed = applyAllCheckFixes(s);
-    const SecnOutcome r = exportSecn(s, outPath);
-    if (!r.ok())
-        return cli::writeError(QStringLiteral("cannot write %1: %2").arg(outPath, cli::outcomeText(r)));
+    if (const int rc = cli::writeScenario(s, outPath))
+        return rc;
     out << "\nchanged\tlist\tid\tfield\tbefore\tafter\n";
     for (const AppliedChange& c : changed)
         out << "fixed\t" << c.list << '\t' << c.record << '\t' << QString::fromStdString(c.field->name) << '\t'

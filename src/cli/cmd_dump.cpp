@@ -1,7 +1,7 @@
 // trellmoor-cli dump: every row of one table list, as the list's copy command puts it on the
 // clipboard (header line of captions, one line per record in id order, tabs, CR LF).
 
-#include "cli.h"
+#include "cli_open.h"
 
 #include "container/scenario_io.h"
 #include "settings/app_paths.h"
@@ -90,23 +90,19 @@ int run(const trell::cli::Args& a)
     } else if (haveId) {
         return cli::usageError(QStringLiteral("--scenario %1 needs the game folder, not a file").arg(id));
     } else {
-        out = openSecFile(*s, path);
+        // A stand-alone file, opened (and a game file given for one answered) as every command does.
+        cli::OpenedScenario o;
+        if (const int rc = cli::openScenario(path, a, QStringLiteral("--scenario"), o))
+            return rc;
+        s = std::move(o.scenario);
+        out.result = 1;
     }
     if (out.result != 1 || !out.ok())
         return cli::inputError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), openFailure(out)));
 
     RefLists names;
-    QStringList problems;
-    if (a.has(QStringLiteral("--datares"))) {
-        const QString dir = a.value(QStringLiteral("--datares"));
-        if (!QFileInfo(dir).isDir())
-            return cli::inputError(QStringLiteral("%1: no such folder").arg(QDir::toNativeSeparators(dir)));
-        problems = LoadInfoLst(names, dir);
-    } else {
-        problems = LoadInfoLst(names, AppPaths::detect());
-    }
-    for (const QString& p : problems)
-        QTextStream(stderr) << "trellmoor-cli: " << p << '\n';
+    if (const int rc = cli::loadNameLists(a, path, names))
+        return rc;
 
     const TextContext ctx{*s, names};
     const QByteArray text = dumpListText(*list, ctx, s->mode()).toUtf8();

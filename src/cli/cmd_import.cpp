@@ -4,7 +4,7 @@
 // against the open TARGET and are changed with the dialog's own control names; the result is
 // TARGET exported as "导出剧本数据" writes it.
 
-#include "cli_open.h"
+#include "cli_output.h"
 #include "import/secn_import.h"
 
 #include <QCoreApplication>
@@ -47,6 +47,10 @@ bool parseRange(const QString& arg, RangeArg& out, QString& error)
     if (!okFrom || !okTo || from.startsWith(QLatin1Char('+')) || to.startsWith(QLatin1Char('+')) || f > 999999 ||
         t > 999999) {
         error = tr("--range %1: FROM and TO are record ids (digits)").arg(arg);
+        return false;
+    }
+    if (f > t) {
+        error = tr("--range %1: FROM %2 is above TO %3, a reversed range imports nothing").arg(arg).arg(f).arg(t);
         return false;
     }
     out = {*range, int(f), int(t)};
@@ -109,13 +113,15 @@ void spec(cli::Spec& s)
                              "dialog's and are changed with its control names; the result is written to OUT."));
     s.arg("TARGET", cli::pathHelp());
     s.scenario();
-    s.value("--from", "SOURCE.s13", QStringLiteral("the scenario file to import from")).required();
-    s.value("-o", "OUT", QStringLiteral("the scenario file to write")).required();
+    s.value("--from", "SOURCE.s13", QStringLiteral("the scenario file to import from (- for standard input)"))
+        .required();
+    cli::changeSpec(s);
     s.flag("--none", QStringLiteral("start with every box unchecked"));
     s.values("--check", "NAME,…", QStringLiteral("check these boxes (chkBase, chkGenera, … chkAll for 全选)"));
     s.values("--uncheck", "NAME,…", QStringLiteral("uncheck these boxes"));
-    s.values("--range", "STEM=FROM:TO", QStringLiteral("set a pair of 从/到 edits by its stem (Gen, City, …); more "
-                                                      "ranges may follow without repeating --range"))
+    s.values("--range", "STEM=FROM:TO",
+             QStringLiteral("set a pair of 从/到 edits by its stem (Gen, City, …); more "
+                            "ranges may follow without repeating --range"))
         .continuedBy(isRangeWord);
     s.example(QStringLiteral("trellmoor-cli import ~/Lorvane --scenario -1 --from base.s13 -o out.s13 --none "
                              "--check chkGenera,chkGenSW --range Gen=10:12"));
@@ -123,8 +129,9 @@ void spec(cli::Spec& s)
 
 int run(const cli::Args& a)
 {
+    if (const int rc = cli::checkChangeArgs(a))
+        return rc;
     const QString from = a.value(QStringLiteral("--from"));
-    const QString outPath = a.value(QStringLiteral("-o"));
 
     // Every name and number is checked before anything is opened.
     std::vector<ImpBox> checks, unchecks;
@@ -147,7 +154,15 @@ int run(const cli::Args& a)
     if (cli::openFromArgs(a, o) != 0)
         return 2; // the message is out
     QString detail;
-    const SecnImportSource source = readSecnImportSource(from, &detail);
+    SecnImportSource source;
+    if (cli::isStdStream(from)) {
+        QByteArray data;
+        if (const int rc = cli::readStdin(64 * 1024 * 1024, data))
+            return rc;
+        source = classifySecnImportSource(data);
+    } else {
+        source = readSecnImportSource(from, &detail);
+    }
     if (!source.isScenario()) {
         QTextStream(stderr) << "trellmoor-cli: " << from << ": " << secnImportKindText(stOther)
                             << (detail.isEmpty() ? QString() : QStringLiteral(" (") + detail + QLatin1Char(')'))
@@ -182,12 +197,14 @@ int run(const cli::Args& a)
     const SecnImportOutcome r = importSecn(*o.scenario, source, st);
     if (!r.ok())
         return cli::inputError(tr("the import was refused"));
-    const SecnOutcome w = exportSecn(*o.scenario, outPath);
-    if (!w.ok())
-        return cli::writeError(tr("cannot export to %1: %2").arg(outPath, cli::outcomeText(w)));
-    QTextStream(stdout)
+    if (r.records == 0)
+        return cli::inputError(tr("nothing imported: the boxes and ranges chosen select no records; nothing written"));
+    QString where;
+    if (const int rc = cli::finishChange(a, o, {from}, where))
+        return rc;
+    cli::status()
         << secnImportKindText(source.mode) << '\n'
-        << tr("%1 record(s) in %2 table(s) imported; written to %3").arg(r.records).arg(r.tables.size()).arg(outPath)
+        << tr("%1 record(s) in %2 table(s) imported; written to %3").arg(r.records).arg(r.tables.size()).arg(where)
         << '\n';
     return 0;
 }

@@ -4,7 +4,7 @@
 // options of the mode checked unless unchecked. OUT is TARGET exported after the import.
 // Bad input (options, the save, the target) gets a message and exit 2, and no OUT is written.
 
-#include "cli_open.h"
+#include "cli_output.h"
 #include "cmd_registered_common.h"
 
 #include "import/bushou_import.h"
@@ -78,12 +78,14 @@ void spec(cli::Spec& s)
 {
     s.summary(QStringLiteral("Imports every officer of a registered-officer save (导入登陆武将), numbered as one of "
                              "the dialog's buttons numbers them, and writes the scenario to OUT."));
-    s.usage(QStringLiteral("TARGET [--scenario ID] --from SAVE -o OUT (--map R=ID … | --adaptive | --fill START | "
-                           "--same) [--uncheck OPTION,…]"));
+    s.usage(QStringLiteral(
+        "TARGET [--scenario ID] --from SAVE (-o OUT | --in-place) (--map R=ID … | --adaptive | --fill START | "
+        "--same) [--uncheck OPTION,…] [--force] [--strict]"));
     s.arg("TARGET", cli::pathHelp());
     s.scenario();
-    s.value("--from", "SAVE", QStringLiteral("the registered-officer save (editdata_pk.s13)")).required();
-    s.value("-o", "OUT", QStringLiteral("the scenario file to write")).required();
+    s.value("--from", "SAVE", QStringLiteral("the registered-officer save (editdata_pk.s13; - for standard input)"))
+        .required();
+    cli::changeSpec(s);
     s.values("--map", "R=ID", QStringLiteral("设定编号: record R of the save becomes officer ID"));
     s.flag("--adaptive", QStringLiteral("自适应剧本: free officer ids of the scenario"));
     s.value("--fill", "START", QStringLiteral("填充序列: ids from START on"));
@@ -95,7 +97,8 @@ void spec(cli::Spec& s)
 
 int run(const cli::Args& a)
 {
-    const QString outPath = a.value(QStringLiteral("-o"));
+    if (const int rc = cli::checkChangeArgs(a))
+        return rc;
     const QString savePath = a.value(QStringLiteral("--from"));
     const QStringList maps = a.values(QStringLiteral("--map"));
     const int schemes = int(!maps.isEmpty()) + int(a.has(QStringLiteral("--adaptive"))) +
@@ -143,11 +146,11 @@ int run(const cli::Args& a)
     if (!r.ok())
         return cli::badInput(QStringLiteral("%1 is not a PK scenario that officers can be imported into").arg(o.path));
 
-    const SecnOutcome e = exportSecn(s, outPath);
-    if (!e.ok())
-        return cli::writeError(QStringLiteral("cannot export to %1: %2").arg(outPath, cli::outcomeText(e)));
+    QString where;
+    if (const int rc = cli::finishChange(a, o, {savePath}, where))
+        return rc;
 
-    QTextStream out(stdout);
+    QTextStream& out = cli::status();
     QStringList off;
     for (int k = 0; k < kBushouOptionCount; ++k) {
         if (options[std::size_t(k)] && !bushouOptionEnabled(BushouOption(k), s.mode()))
@@ -158,7 +161,7 @@ int run(const cli::Args& a)
     out << "imported " << r.imported << " of " << rows.size() << " registered officer(s)";
     if (r.skipped > 0)
         out << ", skipped " << r.skipped << " without an officer id up to " << kMaxGeneralId;
-    out << "; exported to " << outPath << '\n';
+    out << "; written to " << where << '\n';
     return 0;
 }
 

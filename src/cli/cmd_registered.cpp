@@ -3,7 +3,7 @@
 // record, tab-separated. Names are decoded from Big5 and, under a simplified-Chinese locale or
 // with --simplified, shown in simplified characters.
 
-#include "cli.h"
+#include "cli_open.h"
 #include "cmd_registered_common.h"
 
 #include "settings/app_paths.h"
@@ -21,7 +21,7 @@ void spec(cli::Spec& s)
 {
     s.summary(QStringLiteral("Prints the list of the registered-officer import (导入登陆武将) of a save: the column "
                              "captions, then one tab-separated line per officer."));
-    s.arg("SAVE", QStringLiteral("the game's registered-officer save (editdata_pk.s13)"));
+    s.arg("SAVE", QStringLiteral("the game's registered-officer save (editdata_pk.s13; - for standard input)"));
     s.flag("--simplified", QStringLiteral("names in simplified characters (the default under a simplified-Chinese "
                                           "locale)"));
     s.value("--datares", "DIR", QStringLiteral("the folder of the name lists (武将.txt …)"));
@@ -32,17 +32,8 @@ int run(const cli::Args& a)
 {
 
     RefLists names;
-    QStringList problems;
-    if (a.has(QStringLiteral("--datares"))) {
-        const QString dir = a.value(QStringLiteral("--datares"));
-        if (!QFileInfo(dir).isDir())
-            return cli::badInput(QStringLiteral("--datares %1: no such folder").arg(dir));
-        problems = LoadInfoLst(names, dir);
-    } else {
-        problems = LoadInfoLst(names, AppPaths::detect());
-    }
-    for (const QString& p : problems)
-        QTextStream(stderr) << "trellmoor-cli: warning: " << p << '\n';
+    if (const int rc = cli::loadNameLists(a, a.positional().first(), names))
+        return rc;
 
     BushouSave save;
     if (const int rc = cli::loadRegisteredSave(a.positional().first(), save))

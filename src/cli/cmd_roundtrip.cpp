@@ -27,7 +27,8 @@ int run(const cli::Args& args)
     if (!StoreSecnTables(s, s.mode()))
         return cli::inputError(QStringLiteral("the tables could not be stored into the blob"));
     if (s.msSecData.size() != loaded.size())
-        return cli::inputError(QStringLiteral("blob size changed from %1 to %2").arg(loaded.size()).arg(s.msSecData.size()));
+        return cli::inputError(
+            QStringLiteral("blob size changed from %1 to %2").arg(loaded.size()).arg(s.msSecData.size()));
     for (qsizetype i = 0; i < loaded.size(); ++i) {
         if (loaded[i] != s.msSecData[i])
             return cli::inputError(QStringLiteral("blob differs at offset %1").arg(i));

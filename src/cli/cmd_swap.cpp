@@ -1,7 +1,6 @@
 // trellmoor-cli swap: officer swaps as one batch, written as a stand-alone scenario, with the log.
 // trellmoor-cli city-swap (cmd_city_swap.cpp) shares the open, name and output helpers below.
 
-#include "cli.h"
 #include "cmd_swap_common.h"
 #include "ops/gen_rep.h"
 
@@ -31,16 +30,15 @@ void spec(Spec& s)
     s.arg("PATH", pathHelp());
     s.scenario();
     s.values("--pair", "S T", QStringLiteral("two officer ids to swap; repeat for more pairs")).words(2).required();
-    s.value("-o", "OUT", QStringLiteral("the scenario file to write")).required();
-    s.value("--log", "FILE", QStringLiteral("the swap log, one line each (UTF-8)"));
-    s.value("--datares", "DIR", QStringLiteral("the folder of the name lists, for the names in the log"));
+    opsOutputSpec(s);
     s.example(QStringLiteral("trellmoor-cli swap ~/Lorvane --scenario -1 --pair 1 2 --pair 10 20 -o mod.s13 "
                              "--log swap.txt"));
 }
 
 int run(const Args& a)
 {
-    const QString out = a.value(QStringLiteral("-o"));
+    if (const int rc = checkChangeArgs(a))
+        return rc;
     const QStringList words = a.values(QStringLiteral("--pair"));
     std::vector<RepBatchRow> rows;
     for (qsizetype i = 0; i + 1 < words.size(); i += 2) {
@@ -51,20 +49,26 @@ int run(const Args& a)
         rows.push_back(row);
     }
 
-    RefLists names;
-    if (const int rc = loadOpsNames(a, names))
+    OpenedScenario o;
+    if (const int rc = openFromArgs(a, o))
         return rc;
-    std::unique_ptr<Scenario> s;
-    if (const int rc = openOpsScenario(a, s))
+    if (o.scenario->mode() != stSharePK && o.scenario->mode() != stSecPK)
+        return inputError(QStringLiteral("%1 is not a PK scenario").arg(o.path));
+    RefLists names;
+    if (const int rc = loadNameLists(a, o.path, names))
         return rc;
 
-    const RepRunResult r = runRepBatch(*s, names[nlGeneral], rows);
-    if (const int rc = writeOpsResult(a, *s, r.log))
+    const RepRunResult r = runRepBatch(*o.scenario, names[nlGeneral], rows);
+    QString where;
+    if (const int rc = writeOpsResult(a, o, r.log, where))
         return rc;
-    QTextStream o(stdout);
     for (const QString& line : r.history)
-        o << line << '\n';
-    o << QStringLiteral("%1 pair(s) swapped, %2 log line(s)").arg(r.swapped).arg(r.log.size()) << '\n';
+        status() << line << '\n';
+    status() << QStringLiteral("%1 pair(s) swapped, %2 log line(s); written to %3")
+                    .arg(r.swapped)
+                    .arg(r.log.size())
+                    .arg(where)
+             << '\n';
     return 0;
 }
 

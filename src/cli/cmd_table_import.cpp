@@ -1,7 +1,7 @@
 // table-import: reads a TSV or CSV table file (as table-export writes it) into the table of one
 // list and exports the scenario. A file with any error changes nothing and writes no OUT.
 
-#include "cli_open.h"
+#include "cli_output.h"
 #include "cmd_table_common.h"
 #include "table/table_file.h"
 
@@ -17,14 +17,15 @@ void spec(cli::Spec& s)
     s.scenario();
     s.value("--list", "NAME", QStringLiteral("the list: lvGeneral, lvCity, …")).required();
     s.value("--from", "FILE", QStringLiteral("the table file; - for standard input")).required();
-    s.value("-o", "OUT", QStringLiteral("the scenario file to write")).required();
+    cli::changeSpec(s);
     s.example(QStringLiteral("trellmoor-cli table-import ~/Lorvane --scenario -1 --list lvCity --from cities.tsv "
                              "-o mod.s13"));
 }
 
 int run(const cli::Args& a)
 {
-    const QString outPath = a.value(QStringLiteral("-o"));
+    if (const int rc = cli::checkChangeArgs(a))
+        return rc;
     const QString from = a.value(QStringLiteral("--from"));
     const ListDesc* list = cli::listFromArgs(a);
     if (!list)
@@ -36,8 +37,12 @@ int run(const cli::Args& a)
 
     QByteArray data;
     QString error;
-    if (!readTableFile(from, data, &error))
+    if (cli::isStdStream(from)) {
+        if (const int rc = cli::readStdin(kMaxTableFileSize, data))
+            return rc;
+    } else if (!readTableFile(from, data, &error)) {
         return cli::refuse(QStringLiteral("cannot read %1: %2").arg(from, error));
+    }
     const TableImportPlan plan = planTableImport(s, *list, data, detectTableFormat(data));
     if (!plan.ok()) {
         QTextStream err(stderr);
@@ -50,11 +55,11 @@ int run(const cli::Args& a)
     }
     if (!applyTableImport(s, plan))
         return cli::inputError(QStringLiteral("the import could not be applied"));
-    const SecnOutcome r = exportSecn(s, outPath);
-    if (!r.ok())
-        return cli::writeError(QStringLiteral("cannot export to %1: %2").arg(outPath, cli::outcomeText(r)));
-    QTextStream(stdout) << plan.rows << " row(s) read, " << plan.fields() << " field(s) of " << plan.records
-                        << " record(s) changed; exported to " << outPath << '\n';
+    QString where;
+    if (const int rc = cli::finishChange(a, o, {from}, where))
+        return rc;
+    cli::status() << plan.rows << " row(s) read, " << plan.fields() << " field(s) of " << plan.records
+                  << " record(s) changed; written to " << where << '\n';
     return 0;
 }
 

@@ -2,6 +2,7 @@
 // help made from the specs, and the messages of bad usage.
 
 #include "cli.h"
+#include "text/list_desc.h"
 #include "version.h"
 
 #include <CLI/CLI.hpp>
@@ -147,6 +148,12 @@ Spec& Spec::note(const QString& text)
     return *this;
 }
 
+Spec& Spec::found(const QString& meaning)
+{
+    m_found = meaning;
+    return *this;
+}
+
 Spec& Spec::example(const QString& line)
 {
     m_examples << line;
@@ -179,19 +186,19 @@ QString usageLine(const Command& c, const Spec& s)
     QStringList words{QString::fromUtf8(c.name)};
     for (const Spec::Positional& p : s.m_args)
         words << p.name;
+    // -o OUT and --in-place of the commands that change a scenario: one of the two.
+    const bool inPlace = std::any_of(s.m_options.begin(), s.m_options.end(),
+                                     [](const Spec::Option& o) { return o.name == QLatin1String("--in-place"); });
     for (const Spec::Option& o : s.m_options) {
         QString w = optionWords(o);
-        if (o.repeat)
+        if (o.repeat && !w.endsWith(QStringLiteral("…")))
             w += QStringLiteral(" …");
-        words << (o.required ? w : QLatin1Char('[') + w + QLatin1Char(']'));
+        if (inPlace && o.name == QLatin1String("-o"))
+            words << QStringLiteral("(%1 | --in-place)").arg(w);
+        else if (!(inPlace && o.name == QLatin1String("--in-place")))
+            words << (o.required ? w : QLatin1Char('[') + w + QLatin1Char(']'));
     }
     return words.join(QLatin1Char(' '));
-}
-
-QString exitCodesText()
-{
-    return QStringLiteral("exit codes: 0 done (check, diff: nothing found), 1 check or diff found something, "
-                          "2 bad usage or input, 3 the output could not be written");
 }
 
 void printTable(QTextStream& out, const std::vector<std::pair<QString, QString>>& rows)
@@ -208,6 +215,38 @@ void printTable(QTextStream& out, const std::vector<std::pair<QString, QString>>
             out << QString(width - r.first.size(), QLatin1Char(' '));
         out << "  " << r.second << '\n';
     }
+}
+
+QString exitCodesText()
+{
+    return QStringLiteral("exit codes: 0 done (check, diff: nothing found), 1 check or diff found something (or\n"
+                          "--strict refused a result with errors), 2 bad usage or input (an unknown option, a missing\n"
+                          "file, not a scenario, an unknown list, a bad table file), 3 the output could not be\n"
+                          "written (nothing is left half-written)");
+}
+
+void printExitCodes(QTextStream& out, const Spec& s)
+{
+    out << "\nexit codes:\n";
+    std::vector<std::pair<QString, QString>> rows;
+    rows.emplace_back(QStringLiteral("0"),
+                      s.m_found.isEmpty() ? QStringLiteral("done") : QStringLiteral("done, nothing found"));
+    if (!s.m_found.isEmpty())
+        rows.emplace_back(QStringLiteral("1"), s.m_found);
+    rows.emplace_back(QStringLiteral("2"), QStringLiteral("bad usage or input: nothing written"));
+    rows.emplace_back(QStringLiteral("3"), QStringLiteral("the output could not be written (nothing half-written)"));
+    printTable(out, rows);
+}
+
+// The first sentence of a summary, for the list of commands.
+QString firstSentence(const QString& text)
+{
+    const qsizetype end = text.indexOf(QLatin1String(". "));
+    QString first = end < 0 ? text : text.left(end + 1);
+    if (first.endsWith(QLatin1Char('.')))
+        first.chop(1);
+    const qsizetype colon = first.indexOf(QLatin1String(": "));
+    return colon > 0 && first.size() > 70 ? first.left(colon) : first;
 }
 
 void printHelp(QTextStream& out, const Command& c)
@@ -233,7 +272,7 @@ void printHelp(QTextStream& out, const Command& c)
     printTable(out, rows);
     for (const QString& n : s.m_notes)
         out << '\n' << n << '\n';
-    out << '\n' << exitCodesText() << '\n';
+    printExitCodes(out, s);
     if (!s.m_examples.isEmpty()) {
         out << "\nexample:\n";
         for (const QString& e : s.m_examples)
@@ -261,7 +300,7 @@ void printOverview(QTextStream& out)
     std::vector<std::pair<QString, QString>> rows;
     for (const Command* c : sortedCommands()) {
         const Spec s = specOf(*c);
-        rows.emplace_back(QString::fromUtf8(c->name), c->spec ? s.m_summary : usageLine(*c, s));
+        rows.emplace_back(QString::fromUtf8(c->name), c->spec ? firstSentence(s.m_summary) : usageLine(*c, s));
     }
     printTable(out, rows);
     out << "\nPATH is a game folder (then --scenario ID picks the scenario) or a scenario file; - as an\n"
@@ -287,7 +326,8 @@ int distance(const QString& a, const QString& b)
         row[0] = int(i);
         for (qsizetype j = 1; j <= b.size(); ++j) {
             const int up = row[std::size_t(j)];
-            row[std::size_t(j)] = std::min({up + 1, row[std::size_t(j - 1)] + 1, diag + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            row[std::size_t(j)] =
+                std::min({up + 1, row[std::size_t(j - 1)] + 1, diag + (a[i - 1] == b[j - 1] ? 0 : 1)});
             diag = up;
         }
     }
@@ -457,7 +497,8 @@ int usageError(const QString& message)
 {
     QTextStream err(stderr);
     if (!message.isEmpty())
-        err << "trellmoor-cli: " << message << '\n';
+        err << "trellmoor-cli" << (g_current ? QLatin1Char(' ') + QString::fromUtf8(g_current->name) : QString())
+            << ": " << message << '\n';
     if (g_current)
         printUsage(err, *g_current);
     else
@@ -481,6 +522,38 @@ int runMain(const QStringList& args)
         (first == QLatin1String("help") && args.size() == 1)) {
         QTextStream out(stdout);
         printOverview(out);
+        return kDone;
+    }
+    if (first == QLatin1String("help") && args.value(1) == QLatin1String("--all")) {
+        // Everything at once, for the manual page (help2man).
+        QTextStream out(stdout);
+        printOverview(out);
+        for (const Command* c : sortedCommands()) {
+            out << "\n" << c->name << ":\n";
+            printHelp(out, *c);
+        }
+        return kDone;
+    }
+    if (first == QLatin1String("--complete")) {
+        // For the shell's completion: the commands, or the options of one command.
+        QTextStream out(stdout);
+        if (args.size() < 2) {
+            for (const Command* c : sortedCommands())
+                out << c->name << '\n';
+            return kDone;
+        }
+        if (args[1] == QLatin1String("--list")) {
+            for (const ListDesc& d : listDescs())
+                out << d.name << '\n';
+            return kDone;
+        }
+        const Command* c = findCommand(args[1]);
+        if (!c)
+            return kBadInput;
+        const Spec s = specOf(*c);
+        for (const Spec::Option& o : s.m_options)
+            out << o.name << (o.flag ? "" : "=") << '\n';
+        out << "--help\n";
         return kDone;
     }
     if (first == QLatin1String("help")) {

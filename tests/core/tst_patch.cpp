@@ -222,6 +222,18 @@ private Q_SLOTS:
         r = runCli({QStringLiteral("diff"), out, b});
         QCOMPARE(r.code, 0);
 
+        // --force lets the patch win conflicts, never write onto a game file; --in-place saves into the target.
+        const QByteArray data1 = readFile(m_fx->paths().data1);
+        r = runCli({QStringLiteral("patch"), cf, QStringLiteral("--from"), patch, QStringLiteral("-o"), m_fx->paths().data1,
+                    QStringLiteral("--force")});
+        QCOMPARE(r.code, 2);
+        QVERIFY(readFile(m_fx->paths().data1) == data1);
+        r = runCli({QStringLiteral("patch"), cf, QStringLiteral("--from"), patch, QStringLiteral("--in-place"),
+                    QStringLiteral("--force")});
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        r = runCli({QStringLiteral("diff"), cf, b});
+        QCOMPARE(r.code, 0);
+
         // A malformed patch: exit 2 with the line.
         QVERIFY(writeFile(patch, "trellmoor-patch\t1\tstSharePK\tstSharePK\nlvGeneral\tx\tInitForce\t1\t2\n"));
         r = runCli({QStringLiteral("patch"), a, QStringLiteral("--from"), patch, QStringLiteral("-o"), out});
