@@ -20,8 +20,9 @@ void spec(cli::Spec& s)
     s.arg("TARGET", cli::pathHelp());
     s.scenario();
     s.value("--from", "FILE.tpatch", QStringLiteral("the patch file; - for standard input")).required();
-    s.value("-o", "OUT", QStringLiteral("the scenario file to write (- for standard output); an existing file is backed "
-                                        "up first"));
+    s.value("-o", "OUT",
+            QStringLiteral("the scenario file to write (- for standard output); an existing file is backed "
+                           "up first"));
     s.flag("--in-place", QStringLiteral("save into the target instead, as the editor's Save does (game files backed up "
                                         "first)"));
     s.flag("--force", QStringLiteral("on a conflict the patch's new value wins (the conflicts are still listed)"));

@@ -39,10 +39,13 @@ void spec(cli::Spec& s)
     cli::changeSpec(s);
     s.flag("--dry-run", QStringLiteral("list what the script would change; write nothing"));
     s.values("--arg", "KEY=VALUE", QStringLiteral("reaches the script as arg.KEY = \"VALUE\" (repeatable)"));
-    s.value("--datares", "DIR", QStringLiteral("the folder of the name lists (武将.txt …) for names.* and the names column"));
-    s.value("--max-instructions", "N", QStringLiteral("Lua instructions before the script is stopped (default 500000000; 0: no limit)"))
+    s.value("--datares", "DIR",
+            QStringLiteral("the folder of the name lists (武将.txt …) for names.* and the names column"));
+    s.value("--max-instructions", "N",
+            QStringLiteral("Lua instructions before the script is stopped (default 500000000; 0: no limit)"))
         .intValue();
-    s.value("--time-limit", "SECONDS", QStringLiteral("wall time before the script is stopped (default 30; 0: no limit)"));
+    s.value("--time-limit", "SECONDS",
+            QStringLiteral("wall time before the script is stopped (default 30; 0: no limit)"));
     s.note(QStringLiteral("What the script prints goes to standard output, before the diff lines of a dry run "
                           "(to standard error while -o - writes the scenario there). A script that fails (an error, "
                           "a refused write, a limit) changes nothing and writes nothing: exit 2, the message with "

@@ -18,7 +18,6 @@ class PatchFile {
     Q_DECLARE_TR_FUNCTIONS(PatchFile)
 };
 
-
 constexpr const char* kColumnHeader = "list\tid\tfield\told\tnew\tname";
 
 QByteArray cleanCell(QString text)
@@ -247,7 +246,8 @@ PatchRead readPatch(QByteArrayView data)
         }
         if (!haveHeader) {
             if (n != 4 || cells[0] != QByteArrayView(kPatchMagic)) {
-                error(lineNo, PatchFile::tr("不是补丁文件（第一行应为 “%1<TAB>版本<TAB>模式<TAB>模式”）").arg(QLatin1String(kPatchMagic)));
+                error(lineNo, PatchFile::tr("不是补丁文件（第一行应为 “%1<TAB>版本<TAB>模式<TAB>模式”）")
+                                  .arg(QLatin1String(kPatchMagic)));
                 return r;
             }
             std::int64_t version = 0;
@@ -285,8 +285,7 @@ PatchRead readPatch(QByteArrayView data)
         std::int64_t id = 0;
         if (!parseInt(cells[1], id) || id < 0 || id >= t->count) {
             error(lineNo, PatchFile::tr("编号 %1 不在 %2 的 0～%3 之内")
-                              .arg(QString::fromUtf8(cells[1].data(), cells[1].size()),
-                                   QLatin1String(t->listName))
+                              .arg(QString::fromUtf8(cells[1].data(), cells[1].size()), QLatin1String(t->listName))
                               .arg(t->count - 1));
             continue;
         }
@@ -444,7 +443,11 @@ int applyPatch(Scenario& target, const PatchPlan& plan, bool force)
 
 QString PatchPlan::summary() const
 {
-    return PatchFile::tr("应用 %1 项，已存在 %2 项，冲突 %3 项，跳过 %4 项").arg(applied).arg(already).arg(conflicts).arg(skipped);
+    return PatchFile::tr("应用 %1 项，已存在 %2 项，冲突 %3 项，跳过 %4 项")
+        .arg(applied)
+        .arg(already)
+        .arg(conflicts)
+        .arg(skipped);
 }
 
 QString patchStatusText(PatchStatus s)
@@ -461,10 +464,18 @@ QString patchStatusText(PatchStatus s)
 QString patchResultText(const PatchLineResult& r)
 {
     const PatchLine& l = *r.line;
-    const QString where = PatchFile::tr("第 %1 行 %2 %3 %4").arg(l.line).arg(QLatin1String(l.list)).arg(l.record).arg(QString::fromStdString(l.fieldName()));
+    const QString where = PatchFile::tr("第 %1 行 %2 %3 %4")
+                              .arg(l.line)
+                              .arg(QLatin1String(l.list))
+                              .arg(l.record)
+                              .arg(QString::fromStdString(l.fieldName()));
     switch (r.status) {
     case PatchStatus::Conflict:
-        return PatchFile::tr("%1：冲突，目标为 %2（补丁 %3 → %4）").arg(where).arg(r.found).arg(l.oldValue).arg(l.newValue);
+        return PatchFile::tr("%1：冲突，目标为 %2（补丁 %3 → %4）")
+            .arg(where)
+            .arg(r.found)
+            .arg(l.oldValue)
+            .arg(l.newValue);
     case PatchStatus::Skipped: return PatchFile::tr("%1：跳过，%2").arg(where, r.reason);
     case PatchStatus::Already: return PatchFile::tr("%1：已存在 %2").arg(where).arg(l.newValue);
     case PatchStatus::Applied: return PatchFile::tr("%1：%2 → %3").arg(where).arg(l.oldValue).arg(l.newValue);
