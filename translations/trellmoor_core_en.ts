@@ -3328,7 +3328,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
 <context>
     <name>PatchFile</name>
     <message>
-        <location filename="../src/core/patch/patch_file.cpp" line="+140"/>
+        <location filename="../src/core/patch/patch_file.cpp" line="+166"/>
         <source>第 %1 行：%2</source>
         <translation>Line %1: %2</translation>
     </message>
@@ -3338,7 +3338,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>Too many errors; the rest are not listed</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+101"/>
         <source>不是补丁文件（第一行应为 “%1&lt;TAB&gt;版本&lt;TAB&gt;模式&lt;TAB&gt;模式”）</source>
         <translation>Not a patch file (the first line must be “%1&lt;TAB&gt;version&lt;TAB&gt;mode&lt;TAB&gt;mode”)</translation>
     </message>

@@ -85,6 +85,32 @@ const FieldDesc* fieldByName(RecordType t, std::string_view name)
     return it == m.end() ? nullptr : it->second;
 }
 
+// The few fields a patch names over and over (the same fields of many records), looked up by name
+// before the hash map is asked.
+struct RecentFields {
+    static constexpr int kSize = 8;
+    struct Entry {
+        RecordType type{};
+        const FieldDesc* field = nullptr;
+    };
+    Entry entries[kSize];
+    int next = 0;
+
+    const FieldDesc* find(RecordType t, std::string_view name)
+    {
+        for (const Entry& e : entries) {
+            if (e.field && e.type == t && e.field->name == name)
+                return e.field;
+        }
+        const FieldDesc* f = fieldByName(t, name);
+        if (f) {
+            entries[next] = {t, f};
+            next = (next + 1) % kSize;
+        }
+        return f;
+    }
+};
+
 const ModeTable* tableOfList(TKT_SecMode mode, QByteArrayView list)
 {
     for (const ModeTable& t : modeTables(mode)) {
@@ -208,6 +234,7 @@ PatchRead readPatch(QByteArrayView data)
     // to find a field named twice.
     std::vector<std::pair<std::uint64_t, std::size_t>> keys;
     std::string fieldName;
+    RecentFields recent;
     // A line is 25 bytes or more; beyond a quarter million lines the vectors grow as they go.
     const std::size_t expected = std::min<std::size_t>(std::size_t(data.size() / 24) + 1, 1u << 18);
     r.patch.lines.reserve(expected);
@@ -293,7 +320,7 @@ PatchRead readPatch(QByteArrayView data)
             error(lineNo, PatchFile::tr("字段名 %1 无效").arg(QString::fromUtf8(cells[2].data(), cells[2].size())));
             continue;
         }
-        const FieldDesc* f = fieldByName(t->type, fieldName);
+        const FieldDesc* f = recent.find(t->type, fieldName);
         if (!f || f->isBytes != (pl.byteIndex >= 0) || (pl.byteIndex >= 0 && std::uint32_t(pl.byteIndex) >= f->size)) {
             error(lineNo, PatchFile::tr("%1 的记录没有字段 %2")
                               .arg(QLatin1String(t->listName), QString::fromUtf8(cells[2].data(), cells[2].size())));
