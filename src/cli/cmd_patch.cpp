@@ -95,7 +95,7 @@ int run(const cli::Args& a)
     QString where;
     if (const int rc = cli::finishChange(writeArgs(a), o, {from}, where))
         return rc;
-    cli::status() << plan.changes(force) << " field(s) changed; written to " << where << '\n';
+    cli::note(QStringLiteral("%1 field(s) changed; written to %2").arg(plan.changes(force)).arg(where));
     return cli::kDone;
 }
 

@@ -124,7 +124,7 @@ int run(const cli::Args& a)
     QString where;
     if (const int rc = cli::finishChange(a, o, {scriptPath}, where))
         return rc;
-    cli::status() << r.writes << " write(s); written to " << where << '\n';
+    cli::note(QStringLiteral("%1 write(s); written to %2").arg(r.writes).arg(where));
     return cli::kDone;
 }
 
