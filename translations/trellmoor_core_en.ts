@@ -3432,7 +3432,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
 <context>
     <name>PatchFile</name>
     <message>
-        <location filename="../src/core/patch/patch_file.cpp" line="+141"/>
+        <location filename="../src/core/patch/patch_file.cpp" line="+166"/>
         <source>第 %1 行：%2</source>
         <translation>Line %1: %2</translation>
     </message>
@@ -3442,12 +3442,12 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>Too many errors; the rest are not listed</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+101"/>
         <source>不是补丁文件（第一行应为 “%1&lt;TAB&gt;版本&lt;TAB&gt;模式&lt;TAB&gt;模式”）</source>
         <translation>Not a patch file (the first line must be “%1&lt;TAB&gt;version&lt;TAB&gt;mode&lt;TAB&gt;mode”)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>不支持的补丁版本 %1（本程序读取版本 %2）</source>
         <translation>Unsupported patch version %1 (this program reads version %2)</translation>
     </message>
@@ -3472,7 +3472,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>Id %1 is not within 0–%3 of %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>字段名 %1 无效</source>
         <translation>Invalid field name %1</translation>
     </message>
@@ -3532,7 +3532,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>%1 to apply, %2 already there, %3 conflicts, %4 skipped</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>应用</source>
         <translation>Apply</translation>
     </message>
@@ -3557,12 +3557,12 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>Line %1 %2 %3 %4</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>%1：冲突，目标为 %2（补丁 %3 → %4）</source>
         <translation>%1: conflict, the target holds %2 (patch %3 → %4)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>%1：跳过，%2</source>
         <translation>%1: skipped, %2</translation>
     </message>
@@ -4212,18 +4212,18 @@ updates both cities&apos; governor, corps and three ministers</translation>
 <context>
     <name>Script</name>
     <message>
-        <location filename="../src/core/script/script_run.cpp" line="+170"/>
+        <location filename="../src/core/script/script_run.cpp" line="+169"/>
         <source>本剧本没有列表 %1</source>
         <translation>This scenario has no list %1</translation>
     </message>
     <message>
         <location line="+74"/>
-        <location line="+62"/>
+        <location line="+64"/>
         <source>%1：没有字段 %2</source>
         <translation>%1: no field %2</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-49"/>
         <source>%1：需要 %2 个字节的字符串</source>
         <translation>%1: needs a string of %2 bytes</translation>
     </message>
@@ -4233,7 +4233,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>%1: needs an integer, not %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>%1：%2 超出字段宽度 %3～%4</source>
         <translation>%1: %2 is outside the field&apos;s width %3–%4</translation>
     </message>
@@ -4248,7 +4248,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>The script has ended and cannot write any more</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>%1 没有列 %2</source>
         <translation>%1 has no column %2</translation>
     </message>
@@ -4258,7 +4258,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>Scripts cannot use the __gc metamethod</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>脚本执行超过 %1 条指令，已停止（死循环？）</source>
         <translation>The script ran more than %1 instructions and was stopped (an endless loop?)</translation>
     </message>

@@ -517,7 +517,7 @@
         <translation>Patch lines</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>结果</source>
         <translation>Result</translation>
     </message>
@@ -557,12 +557,12 @@
         <translation>New</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>说明</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>剧本中为 %1</source>
         <translation>the scenario holds %1</translation>
     </message>
@@ -2489,12 +2489,12 @@ lp16: wounded recovery (with 10000 wounded, 10 points raise the recovery from 17
     <message>
         <location line="+9"/>
         <location line="+1"/>
-        <location line="+220"/>
+        <location line="+221"/>
         <source>运行脚本</source>
         <translation>Run Script</translation>
     </message>
     <message>
-        <location line="-216"/>
+        <location line="-217"/>
         <source>最近的脚本</source>
         <translation>Recent scripts</translation>
     </message>
@@ -2519,7 +2519,7 @@ lp16: wounded recovery (with 10000 wounded, 10 points raise the recovery from 17
         <translation>Script</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>-- 例：一号势力的武将武力 +5，最多 100
 for _, r in ipairs(scenario.list(&quot;lvGeneral&quot;)) do
     if r.Corps == 1 then r.InitForce = math.min(r.InitForce + 5, 100) end
@@ -2647,13 +2647,13 @@ end</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>运行脚本 - %1</source>
         <translation>Run Script - %1</translation>
     </message>
     <message>
-        <location line="-26"/>
-        <location line="+37"/>
+        <location line="-28"/>
+        <location line="+39"/>
         <source>未命名.lua</source>
         <translation>untitled.lua</translation>
     </message>
@@ -2693,7 +2693,7 @@ end</translation>
         <translation>Done: no field changed</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>试运行：没有字段会改变</source>
         <translation>Dry run: no field would change</translation>
     </message>

@@ -725,7 +725,7 @@ To clear all of them, select all first.</translation>
         <translation>Apply Patch</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>读取补丁</source>
         <translation>Reading the Patch</translation>
     </message>
@@ -742,7 +742,7 @@ To clear all of them, select all first.</translation>
         <translation>The patch could not be applied; the scenario is unchanged.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <location line="+18"/>
         <source>导出补丁</source>
         <translation>Export Patch</translation>

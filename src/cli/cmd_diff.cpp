@@ -9,9 +9,7 @@
 #include "settings/app_paths.h"
 #include "settings/ref_lists.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace trell;
 
@@ -21,12 +19,6 @@ constexpr int kEqual = cli::kDone;
 constexpr int kDiffer = cli::kFound;
 constexpr int kError = cli::kBadInput;
 
-void writeStdout(const QByteArray& bytes)
-{
-    QFile out;
-    if (out.open(stdout, QIODevice::WriteOnly))
-        out.write(bytes);
-}
 
 void spec(cli::Spec& s)
 {
@@ -37,11 +29,12 @@ void spec(cli::Spec& s)
     s.scenario("--scenario-a");
     s.scenario("--scenario-b");
     s.value("--datares", "DIR", QStringLiteral("the folder of the name lists (武将.txt …) for the names column"));
-    s.found(QStringLiteral("the scenarios differ"));
     s.flag("--patch", QStringLiteral("write the differing fields as a patch file (see `patch`) instead of the listing"));
-    cli::outputSpec(s, "OUT.tpatch", QStringLiteral("with --patch: the patch file to write (default: standard output)"),
+    cli::outputSpec(s, "OUT.tpatch", QStringLiteral("with --patch: the patch file to write (- or left out: standard output)"),
                     false);
-    s.note(QStringLiteral("The bytes outside the tables are not part of a patch; --patch says how many ranges of them differ."));
+    s.found(QStringLiteral("the scenarios differ"));
+    s.note(QStringLiteral("The bytes outside the tables are not part of a patch; --patch says how many ranges of them "
+                          "differ."));
     s.example(QStringLiteral("trellmoor-cli diff ~/Lorvane ~/Lorvane --scenario-a 101 --scenario-b 102"));
     s.example(QStringLiteral("trellmoor-cli diff original.s13 modded.s13 --patch -o mod.tpatch"));
 }
@@ -49,13 +42,9 @@ void spec(cli::Spec& s)
 int run(const cli::Args& a)
 {
     const bool patch = a.has(QStringLiteral("--patch"));
-    const QString outPath = a.value(QStringLiteral("-o"));
-    if (!outPath.isEmpty() && !patch)
+    const QString outPath = a.has(QStringLiteral("-o")) ? a.value(QStringLiteral("-o")) : QStringLiteral("-");
+    if (a.has(QStringLiteral("-o")) && !patch)
         return cli::usageError(QStringLiteral("diff writes a file (-o) only with --patch"));
-    if (!outPath.isEmpty()) {
-        if (const int rc = cli::checkOutputPath(a, outPath, {a.positional()[0], a.positional()[1]}))
-            return rc;
-    }
     cli::OpenedScenario sa, sb;
     if (cli::openScenario(a.positional()[0], a, QStringLiteral("--scenario-a"), sa) != 0 ||
         cli::openScenario(a.positional()[1], a, QStringLiteral("--scenario-b"), sb) != 0)
@@ -72,19 +61,17 @@ int run(const cli::Args& a)
     const ScenarioDiff d = compareScenarios(*sa.scenario, *sb.scenario);
     DiffTexts texts(*sa.scenario, names);
     if (patch) {
-        const QByteArray text = writePatch(d, sa.scenario->mode(), sb.scenario->mode(), &texts);
-        if (outPath.isEmpty() || cli::isStdStream(outPath)) {
-            writeStdout(text);
-        } else {
-            if (const int rc = cli::writeBytes(outPath, text))
-                return rc;
+        if (const int rc = cli::checkOutputPath(a, outPath, sa.files() + sb.files()))
+            return rc;
+        if (const int rc = cli::writeBytes(outPath, writePatch(d, sa.scenario->mode(), sb.scenario->mode(), &texts)))
+            return rc;
+        if (!cli::isStdStream(outPath))
             cli::note(QStringLiteral("%1 field(s) written to %2").arg(d.fields.size()).arg(outPath));
-        }
         if (!d.blob.empty())
             cli::note(QStringLiteral("%1 byte range(s) outside the tables differ; a patch holds fields only")
                           .arg(d.blob.size()));
-    } else {
-        writeStdout(diffLines(d, &texts));
+    } else if (const int rc = cli::writeBytes(QStringLiteral("-"), diffLines(d, &texts))) {
+        return rc;
     }
     if (!d.sameMode)
         QTextStream(stderr) << "trellmoor-cli: the scenarios are of different kinds: compared on the fields both "

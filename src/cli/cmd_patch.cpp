@@ -1,6 +1,7 @@
-// patch TARGET [--scenario ID] --from mod.tpatch -o OUT [--force]: applies a patch file
-// (patch/patch_file.h) and exports the result. Every conflict and skipped line is listed; with a
-// conflict nothing is written (exit 1) unless --force, when the new values win.
+// patch TARGET [--scenario ID] --from mod.tpatch (-o OUT | --in-place) [--force] [--strict]: applies a
+// patch file (patch/patch_file.h) and writes the result. Every conflict and skipped line is listed;
+// with a conflict nothing is written (exit 1) unless --force, when the new values win. Here --force
+// speaks of conflicts only: OUT is never a game file or the target itself (--in-place saves there).
 
 #include "cli_open.h"
 #include "cli_output.h"
@@ -18,13 +19,34 @@ void spec(cli::Spec& s)
                              "is there already; a third value is a conflict."));
     s.arg("TARGET", cli::pathHelp());
     s.scenario();
-    s.value("--from", "FILE.tpatch", QStringLiteral("the patch file")).required();
-    cli::changeSpec(s);
-    s.note(QStringLiteral("--force also lets the patch's new value win on a conflict. Every conflict and skipped line is listed on standard output, then the counts. With a "
-                          "conflict nothing is written (exit 1) unless --force. A patch between the two kinds of "
-                          "scenario applies on the fields both layouts name alike; the others are skipped. A "
-                          "malformed patch is refused with its line (exit 2)."));
+    s.value("--from", "FILE.tpatch", QStringLiteral("the patch file; - for standard input")).required();
+    s.value("-o", "OUT",
+            QStringLiteral("the scenario file to write (- for standard output); an existing file is backed "
+                           "up first"));
+    s.flag("--in-place", QStringLiteral("save into the target instead, as the editor's Save does (game files backed up "
+                                        "first)"));
+    s.flag("--force", QStringLiteral("on a conflict the patch's new value wins (the conflicts are still listed)"));
+    s.flag("--strict", QStringLiteral("write nothing when the integrity check finds an error in the result (exit 1)"));
+    s.found(QStringLiteral("a conflict without --force, or --strict found errors: nothing written"));
+    s.note(QStringLiteral("Every conflict and skipped line is listed, then the counts. With a conflict nothing is "
+                          "written (exit 1) unless --force. A patch between the two kinds of scenario applies on the "
+                          "fields both layouts name alike; the others are skipped. A malformed patch is refused with "
+                          "its line (exit 2). --force here lets the patch win conflicts only: -o is never written "
+                          "onto a game file or the target (--in-place saves into it)."));
     s.example(QStringLiteral("trellmoor-cli patch ~/Lorvane --scenario -1 --from mod.tpatch -o patched.s13"));
+}
+
+// The options of the write at the end, without --force: it means the conflicts here, not leave to
+// write onto a game file.
+cli::Args writeArgs(const cli::Args& a)
+{
+    cli::Args w;
+    for (const char* name : {"-o", "--in-place", "--strict", "--scenario"}) {
+        const QString n = QString::fromLatin1(name);
+        if (a.has(n))
+            w.add(n, a.value(n));
+    }
+    return w;
 }
 
 int run(const cli::Args& a)
@@ -42,8 +64,12 @@ int run(const cli::Args& a)
 
     QByteArray data;
     QString error;
-    if (!readPatchFile(from, data, &error))
+    if (cli::isStdStream(from)) {
+        if (const int rc = cli::readStdin(kMaxPatchFileSize, data))
+            return rc;
+    } else if (!readPatchFile(from, data, &error)) {
         return cli::refuse(QStringLiteral("cannot read %1: %2").arg(from, error));
+    }
     const PatchRead read = readPatch(data);
     if (!read.ok()) {
         for (const QString& line : read.errorText().split(QLatin1Char('\n')))
@@ -52,7 +78,7 @@ int run(const cli::Args& a)
         return cli::kBadInput;
     }
     const PatchPlan plan = planPatch(s, read.patch);
-    QTextStream out(stdout);
+    QTextStream& out = cli::status();
     for (const PatchLineResult& r : plan.results) {
         if (r.status == PatchStatus::Conflict || r.status == PatchStatus::Skipped)
             out << patchResultText(r) << '\n';
@@ -67,7 +93,7 @@ int run(const cli::Args& a)
     if (applyPatch(s, plan, force) < 0)
         return cli::inputError(QStringLiteral("the patch could not be applied"));
     QString where;
-    if (const int rc = cli::finishChange(a, o, {from}, where))
+    if (const int rc = cli::finishChange(writeArgs(a), o, {from}, where))
         return rc;
     cli::note(QStringLiteral("%1 field(s) changed; written to %2").arg(plan.changes(force)).arg(where));
     return cli::kDone;

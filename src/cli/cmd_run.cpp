@@ -1,14 +1,14 @@
-// run SCRIPT.lua PATH [--scenario ID] [-o OUT] [--dry-run] [--arg KEY=VALUE …]: runs a Lua script
-// over the scenario (script/script_run.h). What the script prints goes to standard output. With
-// -o the changed scenario is exported to OUT; with --dry-run, or without -o, nothing is written
-// and the fields the script would change follow as `diff` lines. A script that fails changes
-// nothing and writes no OUT (exit 2, the message with the script line on standard error).
+// run SCRIPT.lua PATH [--scenario ID] [-o OUT | --in-place] [--dry-run] [--arg KEY=VALUE …]: runs a
+// Lua script over the scenario (script/script_run.h). What the script prints goes to standard
+// output (standard error while -o - writes the scenario there). With -o the changed scenario is
+// written to OUT, with --in-place saved into its source; with --dry-run, or without either, nothing
+// is written and the fields the script would change follow as `diff` lines. A script that fails
+// changes nothing and writes nothing (exit 2, the message with the script line on standard error).
 
 #include "cli_open.h"
 #include "cli_output.h"
 #include "patch/patch_file.h"
 #include "script/script_run.h"
-#include "settings/app_paths.h"
 #include "settings/ref_lists.h"
 
 #include <QFile>
@@ -30,21 +30,26 @@ void writeStdout(const QByteArray& bytes)
 void spec(cli::Spec& s)
 {
     s.summary(QStringLiteral("Runs a Lua script over the scenario (docs/scripting.md). With -o the changed scenario "
-                             "is written to OUT; with --dry-run, or without -o, nothing is written and the fields "
-                             "the script would change are listed as diff lines."));
+                             "is written to OUT (--in-place: saved into its source); with --dry-run, or without "
+                             "either, nothing is written and the fields the script would change are listed as diff "
+                             "lines."));
     s.arg("SCRIPT", QStringLiteral("the Lua script (UTF-8)"));
     s.arg("PATH", cli::pathHelp());
     s.scenario();
     cli::changeSpec(s);
     s.flag("--dry-run", QStringLiteral("list what the script would change; write nothing"));
     s.values("--arg", "KEY=VALUE", QStringLiteral("reaches the script as arg.KEY = \"VALUE\" (repeatable)"));
-    s.value("--datares", "DIR", QStringLiteral("the folder of the name lists (武将.txt …) for names.* and the names column"));
-    s.value("--max-instructions", "N", QStringLiteral("Lua instructions before the script is stopped (default 500000000; 0: no limit)"))
+    s.value("--datares", "DIR",
+            QStringLiteral("the folder of the name lists (武将.txt …) for names.* and the names column"));
+    s.value("--max-instructions", "N",
+            QStringLiteral("Lua instructions before the script is stopped (default 500000000; 0: no limit)"))
         .intValue();
-    s.value("--time-limit", "SECONDS", QStringLiteral("wall time before the script is stopped (default 30; 0: no limit)"));
-    s.note(QStringLiteral("What the script prints goes to standard output, before the diff lines of a dry run. A "
-                          "script that fails (an error, a refused write, a limit) changes nothing and writes "
-                          "nothing: exit 2, the message with the script line on standard error."));
+    s.value("--time-limit", "SECONDS",
+            QStringLiteral("wall time before the script is stopped (default 30; 0: no limit)"));
+    s.note(QStringLiteral("What the script prints goes to standard output, before the diff lines of a dry run "
+                          "(to standard error while -o - writes the scenario there). A script that fails (an error, "
+                          "a refused write, a limit) changes nothing and writes nothing: exit 2, the message with "
+                          "the script line on standard error."));
     s.example(QStringLiteral("trellmoor-cli run examples/scripts/raise_force.lua ~/Lorvane --scenario -1 --arg force=3 "
                              "--arg cap=100 -o mod.s13"));
 }
@@ -52,12 +57,15 @@ void spec(cli::Spec& s)
 int run(const cli::Args& a)
 {
     const QString scriptPath = a.positional()[0];
-    const bool dryRun = a.has(QStringLiteral("--dry-run")) ||
-                        (!a.has(QStringLiteral("-o")) && !a.has(QStringLiteral("--in-place")));
+    const bool dryRun =
+        a.has(QStringLiteral("--dry-run")) || (!a.has(QStringLiteral("-o")) && !a.has(QStringLiteral("--in-place")));
     if (!dryRun) {
         if (const int rc = cli::checkChangeArgs(a))
             return rc;
+    } else if (a.has(QStringLiteral("-o")) && a.has(QStringLiteral("--in-place"))) {
+        return cli::usageError(QStringLiteral("-o OUT and --in-place exclude each other"));
     }
+    const bool outputIsData = !dryRun && cli::isStdStream(a.value(QStringLiteral("-o")));
 
     ScriptInput in;
     in.name = QFileInfo(scriptPath).fileName();
@@ -101,7 +109,10 @@ int run(const cli::Args& a)
 
     ScenarioDiff changes;
     const ScriptResult r = dryRun ? dryRunScript(s, names, in, changes) : runScript(s, names, in);
-    writeStdout(r.output.toUtf8());
+    if (outputIsData)
+        QTextStream(stderr) << r.output;
+    else
+        writeStdout(r.output.toUtf8());
     if (!r.ok)
         return cli::inputError(r.error + QStringLiteral(" (nothing changed)"));
     if (dryRun) {

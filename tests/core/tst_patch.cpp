@@ -63,8 +63,8 @@ private Q_SLOTS:
         DiffTexts texts(*m_a, names);
         const QByteArray text = writePatch(d, m_a->mode(), m_b->mode(), &texts);
         QVERIFY(text.startsWith("trellmoor-patch\t1\tstSharePK\tstSharePK\nlist\tid\tfield\told\tnew\tname\n"));
-        QVERIFY(text.contains("lvGeneral\t3\tYLValue\t" + QByteArray::number(m_a->S13GeneralPKArr[3].YLValue) + "\t-1234\t" +
-                              names[nlGeneral][3].toUtf8() + '\n'));
+        QVERIFY(text.contains("lvGeneral\t3\tYLValue\t" + QByteArray::number(m_a->S13GeneralPKArr[3].YLValue) +
+                              "\t-1234\t" + names[nlGeneral][3].toUtf8() + '\n'));
         QVERIFY(text.contains("\tUnk9[1]\t"));
 
         // Windows line ends and a byte-order mark read the same.
@@ -91,8 +91,8 @@ private Q_SLOTS:
     {
         const Patch p = patchOf(*m_a, *m_b);
         auto target = std::make_unique<Scenario>(*m_a);
-        target->S13GeneralPKArr[3].InitForce = 99;   // already the new value
-        target->S13CityArr[7].Money = 12;            // a third value
+        target->S13GeneralPKArr[3].InitForce = 99; // already the new value
+        target->S13CityArr[7].Money = 12;          // a third value
         const QByteArray before = tablesImage(*target);
         const PatchPlan plan = planPatch(*target, p);
         QCOMPARE(plan.applied, 4);
@@ -158,20 +158,28 @@ private Q_SLOTS:
         const QByteArray h = "trellmoor-patch\t1\tstSharePK\tstSharePK\n";
         QTest::newRow("empty") << QByteArray() << QStringLiteral("文件是空的");
         QTest::newRow("not a patch") << QByteArray("id\tname\n") << QStringLiteral("第 1 行：不是补丁文件");
-        QTest::newRow("version") << QByteArray("trellmoor-patch\t2\tstSharePK\tstSharePK\n") << QStringLiteral("不支持的补丁版本 2");
-        QTest::newRow("mode") << QByteArray("trellmoor-patch\t1\tstDefSec\tstSharePK\n") << QStringLiteral("未知的剧本模式");
-        QTest::newRow("list") << h + "lvNothing\t1\tInitForce\t1\t2\n" << QStringLiteral("第 2 行：stSharePK 剧本中没有列表 lvNothing");
-        QTest::newRow("list of the other mode") << h + "lvI_General\t1\tLoyal\t1\t2\n" << QStringLiteral("没有列表 lvI_General");
-        QTest::newRow("id") << h + "# a comment\n\nlvGeneral\t2165\tInitForce\t1\t2\n" << QStringLiteral("第 4 行：编号 2165 不在 lvGeneral 的 0～2164 之内");
+        QTest::newRow("version") << QByteArray("trellmoor-patch\t2\tstSharePK\tstSharePK\n")
+                                 << QStringLiteral("不支持的补丁版本 2");
+        QTest::newRow("mode") << QByteArray("trellmoor-patch\t1\tstDefSec\tstSharePK\n")
+                              << QStringLiteral("未知的剧本模式");
+        QTest::newRow("list") << h + "lvNothing\t1\tInitForce\t1\t2\n"
+                              << QStringLiteral("第 2 行：stSharePK 剧本中没有列表 lvNothing");
+        QTest::newRow("list of the other mode") << h + "lvI_General\t1\tLoyal\t1\t2\n"
+                                                << QStringLiteral("没有列表 lvI_General");
+        QTest::newRow("id") << h + "# a comment\n\nlvGeneral\t2165\tInitForce\t1\t2\n"
+                            << QStringLiteral("第 4 行：编号 2165 不在 lvGeneral 的 0～2164 之内");
         QTest::newRow("negative id") << h + "lvGeneral\t-1\tInitForce\t1\t2\n" << QStringLiteral("编号 -1");
         QTest::newRow("field") << h + "lvGeneral\t1\tStrength\t1\t2\n" << QStringLiteral("没有字段 Strength");
-        QTest::newRow("byte of a number") << h + "lvGeneral\t1\tInitForce[0]\t1\t2\n" << QStringLiteral("没有字段 InitForce[0]");
-        QTest::newRow("byte index") << h + "lvGlobalInfo\t0\tUnk9[9999]\t1\t2\n" << QStringLiteral("没有字段 Unk9[9999]");
+        QTest::newRow("byte of a number") << h + "lvGeneral\t1\tInitForce[0]\t1\t2\n"
+                                          << QStringLiteral("没有字段 InitForce[0]");
+        QTest::newRow("byte index") << h + "lvGlobalInfo\t0\tUnk9[9999]\t1\t2\n"
+                                    << QStringLiteral("没有字段 Unk9[9999]");
         QTest::newRow("bad name") << h + "lvGlobalInfo\t0\tUnk9[x]\t1\t2\n" << QStringLiteral("字段名 Unk9[x] 无效");
         QTest::newRow("width") << h + "lvGeneral\t1\tInitForce\t1\t256\n" << QStringLiteral("存不下");
         QTest::newRow("not a number") << h + "lvGeneral\t1\tInitForce\t1\t2x\n" << QStringLiteral("存不下");
         QTest::newRow("few cells") << h + "lvGeneral\t1\tInitForce\t1\n" << QStringLiteral("只有 4 列");
-        QTest::newRow("twice") << h + "lvGeneral\t1\tInitForce\t1\t2\nlvGeneral\t1\tInitForce\t2\t3\n" << QStringLiteral("第 3 行：lvGeneral 1 的字段 InitForce 重复出现");
+        QTest::newRow("twice") << h + "lvGeneral\t1\tInitForce\t1\t2\nlvGeneral\t1\tInitForce\t2\t3\n"
+                               << QStringLiteral("第 3 行：lvGeneral 1 的字段 InitForce 重复出现");
     }
 
     void malformedPatchesAreRefused()
@@ -216,10 +224,23 @@ private Q_SLOTS:
         QCOMPARE(r.code, 1);
         QVERIFY2(r.out.contains(QStringLiteral("lvCity 7 Money：冲突，目标为 12")), qPrintable(r.out));
         QVERIFY(!QFile::exists(out));
-        r = runCli({QStringLiteral("patch"), cf, QStringLiteral("--from"), patch, QStringLiteral("-o"), out, QStringLiteral("--force")});
+        r = runCli({QStringLiteral("patch"), cf, QStringLiteral("--from"), patch, QStringLiteral("-o"), out,
+                    QStringLiteral("--force")});
         QVERIFY2(r.code == 0, qPrintable(r.err));
         QVERIFY(r.out.contains(QStringLiteral("冲突")));
         r = runCli({QStringLiteral("diff"), out, b});
+        QCOMPARE(r.code, 0);
+
+        // --force lets the patch win conflicts, never write onto a game file; --in-place saves into the target.
+        const QByteArray data1 = readFile(m_fx->paths().data1);
+        r = runCli({QStringLiteral("patch"), cf, QStringLiteral("--from"), patch, QStringLiteral("-o"),
+                    m_fx->paths().data1, QStringLiteral("--force")});
+        QCOMPARE(r.code, 2);
+        QVERIFY(readFile(m_fx->paths().data1) == data1);
+        r = runCli({QStringLiteral("patch"), cf, QStringLiteral("--from"), patch, QStringLiteral("--in-place"),
+                    QStringLiteral("--force")});
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        r = runCli({QStringLiteral("diff"), cf, b});
         QCOMPARE(r.code, 0);
 
         // A malformed patch: exit 2 with the line.

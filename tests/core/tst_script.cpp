@@ -109,18 +109,24 @@ private Q_SLOTS:
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("message");
         const QByteArray first = "local r = scenario.record('lvGeneral', 4)\nr.InitForce = 1\n";
-        QTest::newRow("range") << first + "r.Birth = 351\n" << 3 << QStringLiteral("lvGeneral 4 Birth：351 超出范围 0～350");
-        QTest::newRow("width") << first + "r.YLValue = 40000\n" << 3 << QStringLiteral("lvGeneral 4 YLValue：40000 超出字段宽度");
+        QTest::newRow("range") << first + "r.Birth = 351\n"
+                               << 3 << QStringLiteral("lvGeneral 4 Birth：351 超出范围 0～350");
+        QTest::newRow("width") << first + "r.YLValue = 40000\n"
+                               << 3 << QStringLiteral("lvGeneral 4 YLValue：40000 超出字段宽度");
         QTest::newRow("not an integer") << first + "r.InitForce = 1.5\n" << 3 << QStringLiteral("需要整数");
         QTest::newRow("a string") << first + "r.InitForce = '7'\n" << 3 << QStringLiteral("需要整数");
-        QTest::newRow("unknown field") << first + "r.Strength = 7\n" << 3 << QStringLiteral("lvGeneral 4：没有字段 Strength");
-        QTest::newRow("unknown field read") << first + "local x = r.Strenght + 1\n" << 3 << QStringLiteral("没有字段 Strenght");
-        QTest::newRow("no such list") << first + "scenario.list('lvCorps')\n" << 3 << QStringLiteral("本剧本没有列表 lvCorps");
+        QTest::newRow("unknown field") << first + "r.Strength = 7\n"
+                                       << 3 << QStringLiteral("lvGeneral 4：没有字段 Strength");
+        QTest::newRow("unknown field read") << first + "local x = r.Strenght + 1\n"
+                                            << 3 << QStringLiteral("没有字段 Strenght");
+        QTest::newRow("no such list") << first + "scenario.list('lvCorps')\n"
+                                      << 3 << QStringLiteral("本剧本没有列表 lvCorps");
         QTest::newRow("no such column") << first + "r:text('身高')\n" << 3 << QStringLiteral("lvGeneral 没有列 身高");
-        QTest::newRow("bytes") << first + "scenario.record('lvGlobalInfo', 0).Unk9 = 'ab'\n" << 3 << QStringLiteral("个字节的字符串");
+        QTest::newRow("bytes") << first + "scenario.record('lvGlobalInfo', 0).Unk9 = 'ab'\n"
+                               << 3 << QStringLiteral("个字节的字符串");
         QTest::newRow("error()") << first + "\nerror('stop here')\n" << 4 << QStringLiteral("t.lua:4: stop here");
-        QTest::newRow("in a predicate") << first + "scenario.find('lvGeneral', function(o)\n  return o.Nope\nend)\n" << 4
-                                        << QStringLiteral("没有字段 Nope");
+        QTest::newRow("in a predicate") << first + "scenario.find('lvGeneral', function(o)\n  return o.Nope\nend)\n"
+                                        << 4 << QStringLiteral("没有字段 Nope");
         QTest::newRow("syntax") << first + "for i = 1 do\n" << 3 << QStringLiteral("t.lua:3:");
     }
 
@@ -154,7 +160,8 @@ private Q_SLOTS:
         QVERIFY2(r.ok, qPrintable(r.error));
         const QStringList lines = r.output.split(QLatin1Char('\n'));
         QCOMPARE(lines.value(0), QStringLiteral("nil\tnil\tnil\tnil\tnil\tnil\tnil\tnil\ttrue"));
-        QVERIFY2(lines.value(1).startsWith(QStringLiteral("nil\t")) && lines.value(1).contains(QStringLiteral("binary")),
+        QVERIFY2(lines.value(1).startsWith(QStringLiteral("nil\t")) &&
+                     lines.value(1).contains(QStringLiteral("binary")),
                  qPrintable(lines.value(1)));
         QCOMPARE(lines.value(2), QStringLiteral("42"));
 
@@ -169,7 +176,8 @@ private Q_SLOTS:
         Scenario& s = *m_shared;
         const QByteArray before = scenarioImage(s);
         // Instructions: a loop that writes and never ends; its writes are taken back.
-        ScriptInput in = script("local r = scenario.record('lvGeneral', 3)\nr.InitForce = 9\nwhile true do\n  r.lpB = 1\nend\n");
+        ScriptInput in =
+            script("local r = scenario.record('lvGeneral', 3)\nr.InitForce = 9\nwhile true do\n  r.lpB = 1\nend\n");
         in.limits.instructions = 2'000'000;
         ScriptResult r = runScript(s, m_names, in);
         QVERIFY(!r.ok);
@@ -227,11 +235,12 @@ private Q_SLOTS:
         LoadInfoLst(doc.names(), m_fx->gamePath() + QStringLiteral("DataRes"));
         doc.reset();
         const QByteArray before = tablesImage(doc.scenario());
-        ScriptInput in = script("for _, r in ipairs(scenario.list('lvGeneral')) do r.InitForce = (r.InitForce + 1) % 256 end",
-                                QStringLiteral("raise_force3.lua"));
+        ScriptInput in =
+            script("for _, r in ipairs(scenario.list('lvGeneral')) do r.InitForce = (r.InitForce + 1) % 256 end",
+                   QStringLiteral("raise_force3.lua"));
         ScriptResult r;
-        const DocChange c = doc.run(scriptCommandText(in.name),
-                                    [&](Scenario& s, QStringList&) { r = runScript(s, doc.names(), in); });
+        const DocChange c =
+            doc.run(scriptCommandText(in.name), [&](Scenario& s, QStringList&) { r = runScript(s, doc.names(), in); });
         QVERIFY(r.ok);
         QCOMPARE(doc.count(), 1);
         QCOMPARE(doc.undoCommand()->text, QStringLiteral("运行脚本 raise_force3.lua"));
@@ -257,7 +266,8 @@ private Q_SLOTS:
         const QByteArray before = scenarioImage(*m_shared);
         ScenarioDiff d;
         const ScriptResult r =
-            dryRunScript(*m_shared, m_names, script("local r = scenario.record('lvCity', 5)\nr.Money = r.Money + 1\nprint('ok')"), d);
+            dryRunScript(*m_shared, m_names,
+                         script("local r = scenario.record('lvCity', 5)\nr.Money = r.Money + 1\nprint('ok')"), d);
         QVERIFY2(r.ok, qPrintable(r.error));
         QCOMPARE(r.output, QStringLiteral("ok\n"));
         QCOMPARE(int(d.fields.size()), 1);
@@ -276,7 +286,8 @@ private Q_SLOTS:
         in.name = QStringLiteral("raise_force.lua");
         in.source = example("raise_force.lua");
         QVERIFY(!in.source.isEmpty());
-        in.args = {{QStringLiteral("force"), QStringLiteral("3")}, {QStringLiteral("add"), QStringLiteral("30")},
+        in.args = {{QStringLiteral("force"), QStringLiteral("3")},
+                   {QStringLiteral("add"), QStringLiteral("30")},
                    {QStringLiteral("cap"), QStringLiteral("90")}};
         const ScriptResult r = runScript(*s, m_names, in);
         QVERIFY2(r.ok, qPrintable(r.error));
@@ -284,7 +295,8 @@ private Q_SLOTS:
         for (int i = 0; i < kGeneralCount; ++i) {
             const int was = m_shared->S13GeneralPKArr[std::size_t(i)].InitForce;
             const int now = s->S13GeneralPKArr[std::size_t(i)].InitForce;
-            const int want = m_shared->S13GeneralPKArr[std::size_t(i)].Corps == 3 ? std::max(was, std::min(was + 30, 90)) : was;
+            const int want =
+                m_shared->S13GeneralPKArr[std::size_t(i)].Corps == 3 ? std::max(was, std::min(was + 30, 90)) : was;
             QCOMPARE(now, want);
             raised += now != was;
         }
@@ -333,7 +345,8 @@ private Q_SLOTS:
             filled += best >= 0;
         }
         QVERIFY(filled > 0);
-        QVERIFY2(r.output.endsWith(QStringLiteral("%1 city/cities given a governor\n").arg(filled)), qPrintable(r.output));
+        QVERIFY2(r.output.endsWith(QStringLiteral("%1 city/cities given a governor\n").arg(filled)),
+                 qPrintable(r.output));
         // Nothing else changed.
         for (int c = 0; c < kCityCount; ++c) {
             if (std::find(emptied.begin(), emptied.end(), c) == emptied.end())
@@ -353,7 +366,8 @@ private Q_SLOTS:
         const QByteArray before = scenarioImage(*s);
         const ScriptResult r = runScript(*s, m_names, in);
         QVERIFY2(r.ok, qPrintable(r.error));
-        QVERIFY2(r.output.contains(QStringLiteral("10\t%1\tWife3\t11\t%2\n").arg(m_names[nlGeneral][10], m_names[nlGeneral][11])),
+        QVERIFY2(r.output.contains(
+                     QStringLiteral("10\t%1\tWife3\t11\t%2\n").arg(m_names[nlGeneral][10], m_names[nlGeneral][11])),
                  qPrintable(r.output));
         QCOMPARE(r.writes, 0);
         QVERIFY(scenarioImage(*s) == before);
@@ -366,9 +380,18 @@ private Q_SLOTS:
         if (cliPath().isEmpty())
             QSKIP("trellmoor-cli is not built");
         const QString lua = m_fx->scratch(QStringLiteral("money.lua"));
-        QVERIFY(writeFile(lua, "local c = scenario.record('lvCity', tonumber(arg.city))\nc.Money = tonumber(arg.money)\nprint('set')\n"));
-        const QStringList common{QStringLiteral("run"), lua, m_fx->gamePath(), QStringLiteral("--scenario"), QStringLiteral("-1"),
-                                 QStringLiteral("--arg"), QStringLiteral("city=4"), QStringLiteral("--arg"), QStringLiteral("money=4321")};
+        QVERIFY(writeFile(
+            lua,
+            "local c = scenario.record('lvCity', tonumber(arg.city))\nc.Money = tonumber(arg.money)\nprint('set')\n"));
+        const QStringList common{QStringLiteral("run"),
+                                 lua,
+                                 m_fx->gamePath(),
+                                 QStringLiteral("--scenario"),
+                                 QStringLiteral("-1"),
+                                 QStringLiteral("--arg"),
+                                 QStringLiteral("city=4"),
+                                 QStringLiteral("--arg"),
+                                 QStringLiteral("money=4321")};
         const QByteArray data1 = readFile(m_fx->paths().data1);
         const QString out = m_fx->scratch(QStringLiteral("run.s13"));
         CliRun r = runCli(common + QStringList{QStringLiteral("--dry-run"), QStringLiteral("-o"), out});

@@ -55,7 +55,8 @@ private Q_SLOTS:
         onNextDialog<TfrmRunScript>([&](TfrmRunScript* d) {
             driven = true;
             checkReachable(d);
-            d->edtScript->setPlainText(QStringLiteral("local c = scenario.record('lvCity', 3)\nc.Money = c.Money + 10\nprint('done')\n"));
+            d->edtScript->setPlainText(
+                QStringLiteral("local c = scenario.record('lvCity', 3)\nc.Money = c.Money + 10\nprint('done')\n"));
             QTest::mouseClick(d->btnDryRun, Qt::LeftButton);
             QCOMPARE(d->lvChanges->topLevelItemCount(), 1);
             QCOMPARE(d->lvChanges->topLevelItem(0)->text(3), QStringLiteral("Money"));
@@ -66,10 +67,12 @@ private Q_SLOTS:
 
             QTest::mouseClick(d->btnRun, Qt::LeftButton);
             QCOMPARE(int(s().S13CityArr[3].Money), money + 10);
-            QVERIFY2(d->lblResult->text().contains(QStringLiteral("修改了 1 个字段")), qPrintable(d->lblResult->text()));
+            QVERIFY2(d->lblResult->text().contains(QStringLiteral("修改了 1 个字段")),
+                     qPrintable(d->lblResult->text()));
 
             // An error: nothing changes, the message names the line, which is selected.
-            d->edtScript->setPlainText(QStringLiteral("scenario.record('lvCity', 3).Money = 1\n\nscenario.record('lvCity', 3).Nope = 1\n"));
+            d->edtScript->setPlainText(
+                QStringLiteral("scenario.record('lvCity', 3).Money = 1\n\nscenario.record('lvCity', 3).Nope = 1\n"));
             const QByteArray afterRun = tablesImage(s());
             QTest::mouseClick(d->btnRun, Qt::LeftButton);
             QVERIFY(tablesImage(s()) == afterRun);

@@ -18,7 +18,6 @@ class PatchFile {
     Q_DECLARE_TR_FUNCTIONS(PatchFile)
 };
 
-
 constexpr const char* kColumnHeader = "list\tid\tfield\told\tnew\tname";
 
 QByteArray cleanCell(QString text)
@@ -85,6 +84,32 @@ const FieldDesc* fieldByName(RecordType t, std::string_view name)
     const auto it = m.find(name);
     return it == m.end() ? nullptr : it->second;
 }
+
+// The few fields a patch names over and over (the same fields of many records), looked up by name
+// before the hash map is asked.
+struct RecentFields {
+    static constexpr int kSize = 8;
+    struct Entry {
+        RecordType type{};
+        const FieldDesc* field = nullptr;
+    };
+    Entry entries[kSize];
+    int next = 0;
+
+    const FieldDesc* find(RecordType t, std::string_view name)
+    {
+        for (const Entry& e : entries) {
+            if (e.field && e.type == t && e.field->name == name)
+                return e.field;
+        }
+        const FieldDesc* f = fieldByName(t, name);
+        if (f) {
+            entries[next] = {t, f};
+            next = (next + 1) % kSize;
+        }
+        return f;
+    }
+};
 
 const ModeTable* tableOfList(TKT_SecMode mode, QByteArrayView list)
 {
@@ -209,6 +234,7 @@ PatchRead readPatch(QByteArrayView data)
     // to find a field named twice.
     std::vector<std::pair<std::uint64_t, std::size_t>> keys;
     std::string fieldName;
+    RecentFields recent;
     // A line is 25 bytes or more; beyond a quarter million lines the vectors grow as they go.
     const std::size_t expected = std::min<std::size_t>(std::size_t(data.size() / 24) + 1, 1u << 18);
     r.patch.lines.reserve(expected);
@@ -247,7 +273,8 @@ PatchRead readPatch(QByteArrayView data)
         }
         if (!haveHeader) {
             if (n != 4 || cells[0] != QByteArrayView(kPatchMagic)) {
-                error(lineNo, PatchFile::tr("不是补丁文件（第一行应为 “%1<TAB>版本<TAB>模式<TAB>模式”）").arg(QLatin1String(kPatchMagic)));
+                error(lineNo, PatchFile::tr("不是补丁文件（第一行应为 “%1<TAB>版本<TAB>模式<TAB>模式”）")
+                                  .arg(QLatin1String(kPatchMagic)));
                 return r;
             }
             std::int64_t version = 0;
@@ -285,8 +312,7 @@ PatchRead readPatch(QByteArrayView data)
         std::int64_t id = 0;
         if (!parseInt(cells[1], id) || id < 0 || id >= t->count) {
             error(lineNo, PatchFile::tr("编号 %1 不在 %2 的 0～%3 之内")
-                              .arg(QString::fromUtf8(cells[1].data(), cells[1].size()),
-                                   QLatin1String(t->listName))
+                              .arg(QString::fromUtf8(cells[1].data(), cells[1].size()), QLatin1String(t->listName))
                               .arg(t->count - 1));
             continue;
         }
@@ -294,7 +320,7 @@ PatchRead readPatch(QByteArrayView data)
             error(lineNo, PatchFile::tr("字段名 %1 无效").arg(QString::fromUtf8(cells[2].data(), cells[2].size())));
             continue;
         }
-        const FieldDesc* f = fieldByName(t->type, fieldName);
+        const FieldDesc* f = recent.find(t->type, fieldName);
         if (!f || f->isBytes != (pl.byteIndex >= 0) || (pl.byteIndex >= 0 && std::uint32_t(pl.byteIndex) >= f->size)) {
             error(lineNo, PatchFile::tr("%1 的记录没有字段 %2")
                               .arg(QLatin1String(t->listName), QString::fromUtf8(cells[2].data(), cells[2].size())));
@@ -444,7 +470,11 @@ int applyPatch(Scenario& target, const PatchPlan& plan, bool force)
 
 QString PatchPlan::summary() const
 {
-    return PatchFile::tr("应用 %1 项，已存在 %2 项，冲突 %3 项，跳过 %4 项").arg(applied).arg(already).arg(conflicts).arg(skipped);
+    return PatchFile::tr("应用 %1 项，已存在 %2 项，冲突 %3 项，跳过 %4 项")
+        .arg(applied)
+        .arg(already)
+        .arg(conflicts)
+        .arg(skipped);
 }
 
 QString patchStatusText(PatchStatus s)
@@ -461,10 +491,18 @@ QString patchStatusText(PatchStatus s)
 QString patchResultText(const PatchLineResult& r)
 {
     const PatchLine& l = *r.line;
-    const QString where = PatchFile::tr("第 %1 行 %2 %3 %4").arg(l.line).arg(QLatin1String(l.list)).arg(l.record).arg(QString::fromStdString(l.fieldName()));
+    const QString where = PatchFile::tr("第 %1 行 %2 %3 %4")
+                              .arg(l.line)
+                              .arg(QLatin1String(l.list))
+                              .arg(l.record)
+                              .arg(QString::fromStdString(l.fieldName()));
     switch (r.status) {
     case PatchStatus::Conflict:
-        return PatchFile::tr("%1：冲突，目标为 %2（补丁 %3 → %4）").arg(where).arg(r.found).arg(l.oldValue).arg(l.newValue);
+        return PatchFile::tr("%1：冲突，目标为 %2（补丁 %3 → %4）")
+            .arg(where)
+            .arg(r.found)
+            .arg(l.oldValue)
+            .arg(l.newValue);
     case PatchStatus::Skipped: return PatchFile::tr("%1：跳过，%2").arg(where, r.reason);
     case PatchStatus::Already: return PatchFile::tr("%1：已存在 %2").arg(where).arg(l.newValue);
     case PatchStatus::Applied: return PatchFile::tr("%1：%2 → %3").arg(where).arg(l.oldValue).arg(l.newValue);

@@ -43,8 +43,8 @@ inline constexpr qint64 kMaxPatchFileSize = 64 * 1024 * 1024;
 inline constexpr int kMaxPatchErrors = 100;
 
 struct PatchLine {
-    int line = 0;       // line of the file
-    int slot = -1;      // the table
+    int line = 0;  // line of the file
+    int slot = -1; // the table
     int record = -1;
     int byteIndex = -1; // a byte of a byte run; −1 for a number
     std::int64_t oldValue = 0;

@@ -27,9 +27,8 @@ class Script {
 };
 
 constexpr const char* kRecordMeta = "trell.record";
-constexpr int kHookEvery = 1000;              // instructions between two checks of the limits
+constexpr int kHookEvery = 1000;             // instructions between two checks of the limits
 constexpr std::size_t kMaxOutput = 4u << 20; // print() text kept
-
 
 // One list as the script reaches it: its table in the scenario's mode and a Lua table that maps
 // field names to their index in table.fields (kept in the registry).
@@ -68,7 +67,7 @@ struct ScriptEnv {
     QElapsedTimer clock;
     std::size_t memory = 0;
     bool memoryHit = false;
-    int limitHit = 0; // 1 instructions, 2 time
+    int limitHit = 0;     // 1 instructions, 2 time
     bool closing = false; // the run is over: finalizers run by lua_close may not write
     int errorLine = 0;
 
@@ -278,7 +277,9 @@ bool writeValue(lua_State* L, ScriptEnv& e, const ScriptList& l, int id, int f)
         return true;
     const bool isNone = fd.hasNone && v == fd.none;
     if (v < fd.storableMin() || v > fd.storableMax()) {
-        pushError(L, Script::tr("%1：%2 超出字段宽度 %3～%4").arg(where()).arg(v).arg(fd.storableMin()).arg(fd.storableMax()));
+        pushError(
+            L,
+            Script::tr("%1：%2 超出字段宽度 %3～%4").arg(where()).arg(v).arg(fd.storableMin()).arg(fd.storableMax()));
         return false;
     }
     if (!isNone && (v < fd.min || v > fd.max)) {
@@ -329,7 +330,8 @@ bool pushColumnText(lua_State* L, ScriptEnv& e, const Record& r)
         const QString want = luaQString(L, 2);
         for (std::size_t c = 0; c < d.columns.size() && column < 0; ++c) {
             const ColumnDesc& cd = d.columns[c];
-            if (cd.caption == want || shownCaption(cd) == want || (!cd.field.empty() && want == QString::fromStdString(cd.field)))
+            if (cd.caption == want || shownCaption(cd) == want ||
+                (!cd.field.empty() && want == QString::fromStdString(cd.field)))
                 column = int(c);
         }
         if (column < 0) {
@@ -516,9 +518,10 @@ int safeSetMetatable(lua_State* L)
 
 void pushLimitMessage(lua_State* L, const ScriptEnv& e, int line, const char* source)
 {
-    QString text = e.limitHit == 1
-                       ? Script::tr("脚本执行超过 %1 条指令，已停止（死循环？）").arg(e.limits.instructions)
-                       : Script::tr("脚本运行超过 %1 秒，已停止（死循环？）").arg(double(e.limits.milliseconds) / 1000.0);
+    QString text =
+        e.limitHit == 1
+            ? Script::tr("脚本执行超过 %1 条指令，已停止（死循环？）").arg(e.limits.instructions)
+            : Script::tr("脚本运行超过 %1 秒，已停止（死循环？）").arg(double(e.limits.milliseconds) / 1000.0);
     if (line > 0 && source && source[0] == '=')
         text = QStringLiteral("%1:%2: %3").arg(QString::fromUtf8(source + 1)).arg(line).arg(text);
     pushQString(L, text);
@@ -627,8 +630,8 @@ void openSandbox(lua_State* L, ScriptEnv& e, const ScriptInput& in)
     static const struct {
         const char* name;
         NameListId list;
-    } nameLists[] = {{"officer", nlGeneral}, {"city", nlCity},       {"item", nlItems},     {"tactic", nlTactic},
-                     {"arm", nlArm},         {"pass", nlPass},       {"bond", nlBond},      {"country", nlCountry},
+    } nameLists[] = {{"officer", nlGeneral}, {"city", nlCity},         {"item", nlItems},   {"tactic", nlTactic},
+                     {"arm", nlArm},         {"pass", nlPass},         {"bond", nlBond},    {"country", nlCountry},
                      {"tribe", nlTribeName}, {"post", nlOfficialPost}, {"tech", nlCityTech}};
     lua_createtable(L, 0, int(std::size(nameLists)));
     for (const auto& n : nameLists) {

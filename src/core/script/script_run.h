@@ -39,8 +39,8 @@ struct ScriptLimits {
 };
 
 struct ScriptInput {
-    QString name;       // the script's file name ("raise_force3.lua"): messages name it
-    QByteArray source;  // the script text (UTF-8)
+    QString name;                        // the script's file name ("raise_force3.lua"): messages name it
+    QByteArray source;                   // the script text (UTF-8)
     QList<QPair<QString, QString>> args; // reach the script as arg.KEY = "VALUE"
     ScriptLimits limits;
 };

@@ -112,9 +112,8 @@ void ScriptCommands::mniApplyPatchClick()
 {
     if (!m_main.scenario().isOpen())
         return;
-    const QString path =
-        m_main.prompter().openFileName(&m_main, tr("应用补丁"), QFileInfo(m_main.scenario().SecInfo.S_FileName).absolutePath(),
-                                       patchFilter());
+    const QString path = m_main.prompter().openFileName(
+        &m_main, tr("应用补丁"), QFileInfo(m_main.scenario().SecInfo.S_FileName).absolutePath(), patchFilter());
     if (!path.isEmpty())
         applyPatchFile(path);
 }
@@ -161,7 +160,8 @@ void ScriptCommands::exportPatchClick()
     auto* panel = m_main.findChild<ComparePanel*>();
     if (!panel || panel->diff().fields.empty())
         return;
-    const QString proposed = QFileInfo(m_main.scenario().SecInfo.S_FileName).absoluteDir().filePath(QStringLiteral("mod.tpatch"));
+    const QString proposed =
+        QFileInfo(m_main.scenario().SecInfo.S_FileName).absoluteDir().filePath(QStringLiteral("mod.tpatch"));
     const QString path = m_main.prompter().saveFileName(&m_main, tr("导出补丁"), proposed, patchFilter());
     if (path.isEmpty())
         return;

@@ -53,8 +53,8 @@ TfrmApplyPatch::TfrmApplyPatch(const QString& fileName, const Patch& patch, cons
     nameControl(lvLines, QStringLiteral("lvLines"), tr("补丁各行"));
     lvLines->setRootIsDecorated(false);
     lvLines->setUniformRowHeights(true);
-    lvLines->setHeaderLabels({tr("结果"), tr("行"), tr("列表"), tr("编号"), tr("名称"), tr("字段"), tr("旧值"), tr("新值"),
-                              tr("说明")});
+    lvLines->setHeaderLabels(
+        {tr("结果"), tr("行"), tr("列表"), tr("编号"), tr("名称"), tr("字段"), tr("旧值"), tr("新值"), tr("说明")});
     lvLines->header()->setStretchLastSection(true);
     const TextContext ctx{s, names};
     auto recordName = [&](const PatchLine& l) {
@@ -65,7 +65,8 @@ TfrmApplyPatch::TfrmApplyPatch(const QString& fileName, const Patch& patch, cons
     };
     QList<QTreeWidgetItem*> items;
     // Conflicts and skipped lines first: they are what the user has to read.
-    for (const PatchStatus want : {PatchStatus::Conflict, PatchStatus::Skipped, PatchStatus::Applied, PatchStatus::Already}) {
+    for (const PatchStatus want :
+         {PatchStatus::Conflict, PatchStatus::Skipped, PatchStatus::Applied, PatchStatus::Already}) {
         for (const PatchLineResult& r : plan.results) {
             if (r.status != want || items.size() >= kShownLines)
                 continue;
@@ -75,10 +76,10 @@ TfrmApplyPatch::TfrmApplyPatch(const QString& fileName, const Patch& patch, cons
                 note = tr("剧本中为 %1").arg(r.found);
             else if (r.status == PatchStatus::Skipped)
                 note = r.reason;
-            auto* item = new QTreeWidgetItem({patchStatusText(r.status), QString::number(l.line), QLatin1String(l.list),
-                                              QString::number(l.record), recordName(l),
-                                              QString::fromStdString(l.fieldName()),
-                                              QString::number(l.oldValue), QString::number(l.newValue), note});
+            auto* item =
+                new QTreeWidgetItem({patchStatusText(r.status), QString::number(l.line), QLatin1String(l.list),
+                                     QString::number(l.record), recordName(l), QString::fromStdString(l.fieldName()),
+                                     QString::number(l.oldValue), QString::number(l.newValue), note});
             if (r.status == PatchStatus::Conflict)
                 item->setForeground(0, QBrush(QColor(0xb0, 0, 0)));
             items << item;

@@ -74,11 +74,10 @@ TfrmRunScript::TfrmRunScript(ScriptHost host, QWidget* parent)
     edtScript->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     edtScript->setLineWrapMode(QPlainTextEdit::NoWrap);
     edtScript->setTabStopDistance(4 * edtScript->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
-    edtScript->setPlaceholderText(
-        tr("-- 例：一号势力的武将武力 +5，最多 100\n"
-           "for _, r in ipairs(scenario.list(\"lvGeneral\")) do\n"
-           "    if r.Corps == 1 then r.InitForce = math.min(r.InitForce + 5, 100) end\n"
-           "end"));
+    edtScript->setPlaceholderText(tr("-- 例：一号势力的武将武力 +5，最多 100\n"
+                                     "for _, r in ipairs(scenario.list(\"lvGeneral\")) do\n"
+                                     "    if r.Corps == 1 then r.InitForce = math.min(r.InitForce + 5, 100) end\n"
+                                     "end"));
 
     const ScriptLimits defaults;
     edtMaxInstructions = new QSpinBox(this);
@@ -213,8 +212,10 @@ ScriptInput TfrmRunScript::input() const
 
 void TfrmRunScript::btnOpenClick()
 {
-    const QString start = m_path.isEmpty() ? (m_host.recent.isEmpty() ? m_host.startFolder : m_host.recent.first()) : m_path;
-    const QString path = m_host.prompter->openFileName(this, tr("打开脚本"), QFileInfo(start).absolutePath(), scriptFilter());
+    const QString start =
+        m_path.isEmpty() ? (m_host.recent.isEmpty() ? m_host.startFolder : m_host.recent.first()) : m_path;
+    const QString path =
+        m_host.prompter->openFileName(this, tr("打开脚本"), QFileInfo(start).absolutePath(), scriptFilter());
     if (!path.isEmpty())
         openScript(path);
 }
@@ -298,8 +299,9 @@ void TfrmRunScript::showResult(const ScriptResult& r, bool dryRun, const Scenari
                                     : tr("已运行：没有字段改变"));
         return;
     }
-    QString summary = changes->fields.empty() ? tr("试运行：没有字段会改变")
-                                           : tr("试运行：将修改 %1 个字段（剧本未改动）").arg(changes->fields.size());
+    QString summary = changes->fields.empty()
+                          ? tr("试运行：没有字段会改变")
+                          : tr("试运行：将修改 %1 个字段（剧本未改动）").arg(changes->fields.size());
     if (changes->fields.size() > std::size_t(kShownChanges))
         summary += QLatin1Char(' ') + tr("（列出前 %1 个）").arg(kShownChanges);
     lblResult->setText(summary);
