@@ -81,6 +81,14 @@
     </message>
 </context>
 <context>
+    <name>trell::CellDelegate</name>
+    <message>
+        <location filename="../src/gui/base/cell_delegate.cpp" line="+59"/>
+        <source>范围 %1～%2</source>
+        <translation>Range %1–%2</translation>
+    </message>
+</context>
+<context>
     <name>trell::CheckController</name>
     <message>
         <location filename="../src/gui/main/check_controller.cpp" line="+71"/>
@@ -421,6 +429,113 @@ The interface language changes at the next start.</source>
     </message>
 </context>
 <context>
+    <name>trell::ListSheet</name>
+    <message>
+        <location filename="../src/gui/base/list_sheet.cpp" line="+46"/>
+        <location line="+110"/>
+        <location line="+12"/>
+        <location line="+6"/>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <location line="-127"/>
+        <location line="+152"/>
+        <location line="+21"/>
+        <source>向下填充</source>
+        <translation>Fill Down</translation>
+    </message>
+    <message>
+        <location line="-172"/>
+        <source>设为…</source>
+        <translation>Set To…</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>修改 %1</source>
+        <translation>Edit %1</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>“%1”列不能在列表中修改：%2</source>
+        <translation>The column “%1” cannot be edited in the list: %2</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>粘贴的内容有 %1 行，所选只有 %2 行。是否继续写入所选范围之外的 %3 行？</source>
+        <translation>The pasted text has %1 rows but only %2 rows are selected. Write the %3 rows beyond the selection as well?</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>粘贴的内容有错误，没有修改任何单元格：
+%1</source>
+        <translation>The pasted text has errors; no cell was changed:
+%1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>粘贴 %1</source>
+        <translation>Paste %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>粘贴 %1 个单元格</source>
+        <translation>Paste %1 cells</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>已粘贴 %1 个单元格</source>
+        <translation>Pasted %1 cells</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>粘贴的值与列表相同，没有修改</source>
+        <translation>The pasted values equal the list's; nothing changed</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>；跳过只读单元格 %1 个</source>
+        <translation>; %1 read-only cells skipped</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>不能填充，没有修改任何单元格：
+%1</source>
+        <translation>Cannot fill; no cell was changed:
+%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>填充 %1</source>
+        <translation>Fill %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+17"/>
+        <location line="+9"/>
+        <location line="+8"/>
+        <source>设为</source>
+        <translation>Set To</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>不能设为“%1”，没有修改任何单元格：
+%2</source>
+        <translation>Cannot set to “%1”; no cell was changed:
+%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>设为 %1</source>
+        <translation>Set %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>所选各行的“%1”设为：</source>
+        <translation>Set “%1” of the selected rows to:</translation>
+    </message>
+</context>
+<context>
     <name>trell::OpsController</name>
     <message>
         <location filename="../src/gui/main/ops_controller.cpp" line="+83"/>
@@ -640,6 +755,46 @@ To clear all of them, select all first.</translation>
         <location line="+3"/>
         <source>导入剧本数据完成！！！</source>
         <translation>Scenario data import complete!</translation>
+    </message>
+</context>
+<context>
+    <name>trell::SheetController</name>
+    <message>
+        <location filename="../src/gui/main/sheet_controller.cpp" line="+62"/>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>向下填充</source>
+        <translation>Fill Down</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>设为…</source>
+        <translation>Set To…</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <location line="+4"/>
+        <location line="+7"/>
+        <source>历史记录</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>&lt;打开时的状态&gt;</source>
+        <translation>&lt;As opened&gt;</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>已保存</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>已修改</source>
+        <translation>Modified</translation>
     </message>
 </context>
 <context>
@@ -962,12 +1117,12 @@ To clear all of them, select all first.</translation>
 <context>
     <name>trell::TfrmMain</name>
     <message>
-        <location filename="../src/gui/main/uMain.cpp" line="+140"/>
+        <location filename="../src/gui/main/uMain.cpp" line="+144"/>
         <source>【Lorvane】剧本信息修改器 V%1 (%2)</source>
         <translation>[Lorvane] Scenario Editor V%1 (%2)</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>表格</source>
         <translation>Tables</translation>
     </message>

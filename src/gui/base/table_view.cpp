@@ -33,7 +33,9 @@ TableListView::TableListView(TableListModel* model, ListSortProxy* proxy, QWidge
     setAccessibleDescription(d.name);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(d.multiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // F2 or typing edits a cell that shows one field (when the model allows it); a double-click
+    // still opens the table's dialog.
+    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     setShowGrid(true);
     setWordWrap(false);
     setAlternatingRowColors(false);
@@ -278,6 +280,61 @@ void fitColumnsToTexts(QTableView* v, int sampleRows, const std::function<QStrin
             w = std::max(w, width(text(r, c)) + 12 + extra);
         v->setColumnWidth(c, std::clamp(w, 36, 360));
     }
+}
+
+QModelIndex TableListView::nextEditableCell(const QModelIndex& from, bool forward) const
+{
+    const QAbstractItemModel* m = model();
+    if (!from.isValid() || m->rowCount() == 0)
+        return {};
+    const QHeaderView* h = horizontalHeader();
+    const int columns = h->count();
+    int row = from.row();
+    int visual = h->visualIndex(from.column());
+    // A few rows on at most: a list with no editable cell ends the search quickly.
+    for (int steps = 0; steps < columns * 3; ++steps) {
+        visual += forward ? 1 : -1;
+        if (visual >= columns) {
+            visual = 0;
+            ++row;
+        } else if (visual < 0) {
+            visual = columns - 1;
+            --row;
+        }
+        if (row < 0 || row >= m->rowCount())
+            return {};
+        const int logical = h->logicalIndex(visual);
+        if (h->isSectionHidden(logical))
+            continue;
+        const QModelIndex idx = m->index(row, logical);
+        if (m->flags(idx) & Qt::ItemIsEditable)
+            return idx;
+    }
+    return {};
+}
+
+void TableListView::goToCell(int row, int column)
+{
+    if (row < 0 || row >= model()->rowCount() || column < 0 || column >= model()->columnCount())
+        return;
+    const QModelIndex idx = model()->index(row, column);
+    selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(idx);
+}
+
+void TableListView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (hint != QAbstractItemDelegate::EditNextItem && hint != QAbstractItemDelegate::EditPreviousItem) {
+        QTableView::closeEditor(editor, hint);
+        return;
+    }
+    const QModelIndex from = currentIndex();
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    const QModelIndex next = nextEditableCell(from, hint == QAbstractItemDelegate::EditNextItem);
+    if (!next.isValid())
+        return;
+    goToCell(next.row(), next.column());
+    edit(next);
 }
 
 void TableListView::keyPressEvent(QKeyEvent* e)

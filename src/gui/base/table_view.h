@@ -50,6 +50,11 @@ public:
     void invertSelection();
     // Sizes the columns to their captions and the texts of the first rows.
     void fitColumns();
+    // The next (or previous) editable cell after `from` in the order the user sees: along the row
+    // through the shown columns, then on to the next row; invalid when there is none.
+    QModelIndex nextEditableCell(const QModelIndex& from, bool forward) const;
+    // Makes a cell current (its row selected, as a whole) and shows it.
+    void goToCell(int row, int column);
 
 Q_SIGNALS:
     void selectionCountChanged(int count);
@@ -60,6 +65,8 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // Tab and Shift+Tab in a cell editor go on to the next editable cell.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 

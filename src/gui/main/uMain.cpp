@@ -19,6 +19,7 @@
 #include "gui/main/ops_controller.h"
 #include "gui/main/recent_menu.h"
 #include "gui/main/secn_import_commands.h"
+#include "gui/main/sheet_controller.h"
 #include "gui/main/table_file_controller.h"
 #include "gui/main/tools_commands.h"
 #include "gui/ops/affinity_panel.h"
@@ -120,6 +121,8 @@ TfrmMain::TfrmMain(MainOptions options, QWidget* parent)
     m_recent = new RecentMenu(*this);
     m_backupCommands = new BackupCommands(*this);
     new LanguageController(*this);
+    // Lists edited like spreadsheets, the history dock and the modified mark.
+    new SheetController(*this);
     connect(m_actions, &ListActions::editRequested, this, [this](TableListView* v) { openEditor(v); });
     connect(m_doc, &ScenarioDoc::changed, this, &TfrmMain::followChange);
     // The modified mark is the history's distance from the saved state.
@@ -137,7 +140,9 @@ TfrmMain::~TfrmMain() = default;
 
 QString TfrmMain::baseTitle()
 {
-    return tr("【Lorvane】剧本信息修改器 V%1 (%2)").arg(QString::fromUtf8(kVersion), QString::fromUtf8(kBuildTag));
+    // "[*]": where the modified mark shows while there are unsaved changes.
+    return tr("【Lorvane】剧本信息修改器 V%1 (%2)").arg(QString::fromUtf8(kVersion), QString::fromUtf8(kBuildTag)) +
+           QStringLiteral("[*]");
 }
 
 QString TfrmMain::gamePath() const
