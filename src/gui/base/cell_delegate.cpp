@@ -129,10 +129,12 @@ void CellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewI
 
 bool CellDelegate::eventFilter(QObject* object, QEvent* event)
 {
-    auto* e = qobject_cast<QLineEdit*>(object);
-    if (e && event->type() == QEvent::KeyPress && m_reader) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+    if (event->type() != QEvent::KeyPress || !m_reader)
+        return QStyledItemDelegate::eventFilter(object, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool commits = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab;
+    if (auto* e = qobject_cast<QLineEdit*>(object)) {
+        if (commits) {
             const CellRead r = m_reader->read(m_column, m_record, e->text());
             if (!r.ok()) {
                 e->setStyleSheet(QString::fromLatin1(kRefusedStyle));
@@ -144,6 +146,14 @@ bool CellDelegate::eventFilter(QObject* object, QEvent* event)
         } else if (!e->styleSheet().isEmpty()) {
             e->setStyleSheet(QString());
         }
+    }
+    // Enter ends the edit here: the list must not take it as well (it would open the dialog).
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (auto* editor = qobject_cast<QWidget*>(object)) {
+            Q_EMIT commitData(editor);
+            Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+        return true;
     }
     return QStyledItemDelegate::eventFilter(object, event);
 }

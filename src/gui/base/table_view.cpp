@@ -351,7 +351,7 @@ void TableListView::keyPressEvent(QKeyEvent* e)
         }
     }
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
-        if (currentRecordRow() >= 0)
+        if (currentRecordRow() >= 0 && state() != QAbstractItemView::EditingState)
             Q_EMIT editRequested();
         return;
     }
