@@ -248,7 +248,7 @@
     <message>
         <location filename="../src/core/table/cell_edit.cpp" line="+23"/>
         <source>编号是记录的位置，不能修改</source>
-        <translation>The ID is the record's position and cannot be changed</translation>
+        <translation>The ID is the record&apos;s position and cannot be changed</translation>
     </message>
     <message>
         <location line="+4"/>

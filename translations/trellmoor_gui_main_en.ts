@@ -179,6 +179,19 @@
     </message>
 </context>
 <context>
+    <name>trell::ColumnsController</name>
+    <message>
+        <location filename="../src/gui/main/columns_controller.cpp" line="+61"/>
+        <source>恢复默认列</source>
+        <translation>Restore Default Columns</translation>
+    </message>
+    <message>
+        <location line="+115"/>
+        <source>列的设置没有保存：%1</source>
+        <translation>The column settings were not saved: %1</translation>
+    </message>
+</context>
+<context>
     <name>trell::EditorDialog</name>
     <message>
         <location filename="../src/gui/base/edit_scheme.cpp" line="+65"/>
@@ -490,7 +503,7 @@ The interface language changes at the next start.</source>
     <message>
         <location line="+0"/>
         <source>粘贴的值与列表相同，没有修改</source>
-        <translation>The pasted values equal the list's; nothing changed</translation>
+        <translation>The pasted values equal the list&apos;s; nothing changed</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1117,7 +1130,7 @@ To clear all of them, select all first.</translation>
 <context>
     <name>trell::TfrmMain</name>
     <message>
-        <location filename="../src/gui/main/uMain.cpp" line="+144"/>
+        <location filename="../src/gui/main/uMain.cpp" line="+147"/>
         <source>【Lorvane】剧本信息修改器 V%1 (%2)</source>
         <translation>[Lorvane] Scenario Editor V%1 (%2)</translation>
     </message>

@@ -11,6 +11,7 @@
 #include "gui/editors/editor_registry.h"
 #include "gui/main/backup_commands.h"
 #include "gui/main/check_controller.h"
+#include "gui/main/columns_controller.h"
 #include "gui/main/file_commands.h"
 #include "gui/main/filter_controller.h"
 #include "gui/main/language_controller.h"
@@ -123,6 +124,8 @@ TfrmMain::TfrmMain(MainOptions options, QWidget* parent)
     new LanguageController(*this);
     // Lists edited like spreadsheets, the history dock and the modified mark.
     new SheetController(*this);
+    // Frozen id and name columns; chosen and moved columns kept per list.
+    new ColumnsController(*this);
     connect(m_actions, &ListActions::editRequested, this, [this](TableListView* v) { openEditor(v); });
     connect(m_doc, &ScenarioDoc::changed, this, &TfrmMain::followChange);
     // The modified mark is the history's distance from the saved state.
