@@ -336,6 +336,120 @@
     </message>
 </context>
 <context>
+    <name>trell::FindController</name>
+    <message>
+        <location filename="../src/gui/main/find_controller.cpp" line="+69"/>
+        <source>转到编号…</source>
+        <translation>Go to ID…</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>转到编号</source>
+        <translation>Go to ID</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>编号：</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>查找下一个</source>
+        <translation>Find Next</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>查找上一个</source>
+        <translation>Find Previous</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>在所有列表中查找…</source>
+        <translation>Search All Lists…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>全部查找</source>
+        <translation>Search All Lists</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+87"/>
+        <source>在所有列表中查找</source>
+        <translation>Search all lists</translation>
+    </message>
+    <message>
+        <location line="-86"/>
+        <source>名称或数字，回车查找</source>
+        <translation>A name or a number; Enter searches</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>查找结果</source>
+        <translation>Search results</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>记录</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>列</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>内容</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>查找内容：</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>列表中没有编号 %1</source>
+        <translation>The list has no ID %1</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>已从列表开头继续查找</source>
+        <translation>Continued from the top of the list</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>已从列表末尾继续查找</source>
+        <translation>Continued from the bottom of the list</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>找不到“%1”</source>
+        <translation>“%1” not found</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>所有列表中都找不到“%1”</source>
+        <translation>“%1” is in none of the lists</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>找到超过 %1 处，只列出前 %1 处</source>
+        <translation>More than %1 hits; the first %1 are listed</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>找到 %1 处</source>
+        <translation>%1 hits</translation>
+    </message>
+</context>
+<context>
     <name>trell::LanguageController</name>
     <message>
         <location filename="../src/gui/main/language_controller.cpp" line="+21"/>
@@ -1130,7 +1244,7 @@ To clear all of them, select all first.</translation>
 <context>
     <name>trell::TfrmMain</name>
     <message>
-        <location filename="../src/gui/main/uMain.cpp" line="+147"/>
+        <location filename="../src/gui/main/uMain.cpp" line="+150"/>
         <source>【Lorvane】剧本信息修改器 V%1 (%2)</source>
         <translation>[Lorvane] Scenario Editor V%1 (%2)</translation>
     </message>

@@ -14,6 +14,7 @@
 #include "gui/main/columns_controller.h"
 #include "gui/main/file_commands.h"
 #include "gui/main/filter_controller.h"
+#include "gui/main/find_controller.h"
 #include "gui/main/language_controller.h"
 #include "gui/main/list_actions.h"
 #include "gui/main/main_lists.h"
@@ -126,6 +127,8 @@ TfrmMain::TfrmMain(MainOptions options, QWidget* parent)
     new SheetController(*this);
     // Frozen id and name columns; chosen and moved columns kept per list.
     new ColumnsController(*this);
+    // Go to an id, find next and previous, search across every list.
+    new FindController(*this);
     connect(m_actions, &ListActions::editRequested, this, [this](TableListView* v) { openEditor(v); });
     connect(m_doc, &ScenarioDoc::changed, this, &TfrmMain::followChange);
     // The modified mark is the history's distance from the saved state.
