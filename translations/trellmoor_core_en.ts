@@ -246,7 +246,7 @@
 <context>
     <name>CellEdit</name>
     <message>
-        <location filename="../src/core/table/cell_edit.cpp" line="+23"/>
+        <location filename="../src/core/table/cell_edit.cpp" line="+26"/>
         <source>编号是记录的位置，不能修改</source>
         <translation>The ID is the record&apos;s position and cannot be changed</translation>
     </message>
@@ -261,28 +261,29 @@
         <translation>This column is derived from other fields and is read-only; double-click to edit in the dialog</translation>
     </message>
     <message>
-        <location line="+251"/>
+        <location line="+293"/>
+        <location line="+40"/>
         <source>没有编号为 %1 的记录</source>
         <translation>There is no record with ID %1</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+80"/>
+        <location line="-27"/>
+        <location line="+91"/>
         <source>%1 超出范围 %2～%3</source>
         <translation>%1 is out of range %2–%3</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-87"/>
         <source>%1 不是 0 或 1</source>
         <translation>%1 is not 0 or 1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 不是可选的值</source>
         <translation>%1 is not one of the choices</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>不能为空</source>
         <translation>Cannot be empty</translation>
     </message>
@@ -292,17 +293,17 @@
         <translation>“%1” is not a number</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>“%1”不是 %2 或 %3</source>
         <translation>“%1” is not %2 or %3</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>未知的名称“%1”</source>
         <translation>Unknown name “%1”</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>名称“%1”有歧义（可以是 %2）</source>
         <translation>The name “%1” is ambiguous (it can be %2)</translation>
     </message>
@@ -322,7 +323,7 @@
         <translation>… and %1 more errors</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+113"/>
         <source>超出列表的最后一行</source>
         <translation>Beyond the last row of the list</translation>
     </message>

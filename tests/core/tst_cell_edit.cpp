@@ -195,10 +195,11 @@ private Q_SLOTS:
     void blocks()
     {
         // The list's own copy: a tab after every cell, CR LF after every line.
-        QCOMPARE(parseCellBlock(QStringLiteral("1\t2\t\r\n3\t\t\r\n")), (QList<QStringList>{{"1", "2"}, {"3", ""}}));
+        QCOMPARE(parseCellBlock(QStringLiteral("1\t2\t\r\n3\t\t\r\n")).toRows(),
+                 (QList<QStringList>{{"1", "2"}, {"3", ""}}));
         // A spreadsheet's: tabs between cells, LF, no line break at the end.
-        QCOMPARE(parseCellBlock(QStringLiteral("a\tb\nc\td")), (QList<QStringList>{{"a", "b"}, {"c", "d"}}));
-        QCOMPARE(parseCellBlock(QStringLiteral("7")), (QList<QStringList>{{"7"}}));
+        QCOMPARE(parseCellBlock(QStringLiteral("a\tb\nc\td")).toRows(), (QList<QStringList>{{"a", "b"}, {"c", "d"}}));
+        QCOMPARE(parseCellBlock(QStringLiteral("7")).toRows(), (QList<QStringList>{{"7"}}));
         QVERIFY(parseCellBlock(QString()).isEmpty());
 
         const ListDesc& d = *findList(QStringLiteral("lvGeneral"));
@@ -209,14 +210,15 @@ private Q_SLOTS:
 
         // Errors name the block's row and column and the list column; nothing is planned.
         CellReader reader(d, *m_shared, m_names);
-        const PastePlan bad =
-            planPaste(reader, {0, 1, 2}, columns, {{"1", "2", "3"}, {"4", "x", "6"}, {"7", "8", "999"}});
+        const PastePlan bad = planPaste(reader, {0, 1, 2}, columns,
+                                        CellBlock::fromRows({{"1", "2", "3"}, {"4", "x", "6"}, {"7", "8", "999"}}));
         QVERIFY(!bad.ok());
         QCOMPARE(int(bad.errors.size()), 2);
         QCOMPARE(bad.errors[0].text(), QStringLiteral("第 2 行第 2 列（智力）：“x”不是数字"));
         QVERIFY(bad.errors[1].text().startsWith(QStringLiteral("第 3 行第 3 列（政治）：999 超出范围")));
         // Past the last row and column of the list.
-        const PastePlan past = planPaste(reader, {2164, -1}, {int(d.columns.size()) - 1, -1}, {{"0", "0"}, {"0"}});
+        const PastePlan past =
+            planPaste(reader, {2164, -1}, {int(d.columns.size()) - 1, -1}, CellBlock::fromRows({{"0", "0"}, {"0"}}));
         QCOMPARE(int(past.errors.size()), 2);
         QVERIFY(past.errors[0].message.contains(QStringLiteral("最后一列")));
         QVERIFY(past.errors[1].message.contains(QStringLiteral("最后一行")));
@@ -227,7 +229,7 @@ private Q_SLOTS:
         const int sum = columnOf(d, "四维和");
         const std::vector<int> cols{force, force + 1, sum};
         const QString same = r2.text(force + 1, 0);
-        const PastePlan good = planPaste(r2, {0}, cols, {{"50", same, "1"}});
+        const PastePlan good = planPaste(r2, {0}, cols, CellBlock::fromRows({{"50", same, "1"}}));
         QVERIFY(good.ok());
         QCOMPARE(int(good.changes.size()), s->S13GeneralPKArr[0].InitForce == 50 ? 0 : 1);
         QCOMPARE(good.skipped, 1);

@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace trell {
 
@@ -136,7 +139,7 @@ QString withoutNumber(const QString& item)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
-std::optional<std::int64_t> asNumber(const QString& t)
+std::optional<std::int64_t> asNumber(QStringView t)
 {
     bool ok = false;
     const qlonglong v = t.toLongLong(&ok, 10);
@@ -159,14 +162,39 @@ const ListCells& listCells(const ListDesc& list, TKT_SecMode mode)
 }
 
 // The texts that stand for each value of a Choice cell: its combo's items (with and without their
-// number) and what the list shows for the value.
+// number), and, made only when a text is none of those, what the list shows for each value.
 struct CellReader::Names {
-    QHash<QString, std::vector<std::int64_t>> values;
-    void add(const QString& text, std::int64_t v)
+    // Keyed by the text's UTF-16 units, looked up without making a string of the pasted text.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::u16string_view t) const noexcept
+        {
+            std::size_t h = 1469598103934665603ull; // FNV-1a: short names, few entries
+            for (const char16_t c : t)
+                h = (h ^ c) * 1099511628211ull;
+            return h;
+        }
+    };
+    using Map = std::unordered_map<std::u16string, std::vector<std::int64_t>, Hash, std::equal_to<>>;
+    Map items;
+    Map shown;
+    bool shownMade = false;
+    static std::u16string_view key(QStringView t)
     {
-        std::vector<std::int64_t>& at = values[text];
-        if (std::find(at.begin(), at.end(), v) == at.end())
-            at.push_back(v);
+        return {reinterpret_cast<const char16_t*>(t.utf16()), std::size_t(t.size())};
+    }
+    static void add(Map& map, const QString& text, std::int64_t v)
+    {
+        auto it = map.find(key(text));
+        if (it == map.end())
+            it = map.emplace(std::u16string(key(text)), std::vector<std::int64_t>{}).first;
+        if (std::find(it->second.begin(), it->second.end(), v) == it->second.end())
+            it->second.push_back(v);
+    }
+    static const std::vector<std::int64_t>* find(const Map& map, QStringView text)
+    {
+        const auto it = map.find(key(text));
+        return it == map.end() || it->second.empty() ? nullptr : &it->second;
     }
 };
 
@@ -219,18 +247,26 @@ const ChoiceList& CellReader::choices(int column)
     return *it;
 }
 
-std::vector<std::int64_t> CellReader::choiceValues(int column)
+const std::vector<std::int64_t>& CellReader::choiceValues(int column)
 {
+    auto it = m_values.find(column);
+    if (it != m_values.end())
+        return *it;
     const ChoiceList& ch = choices(column);
-    if (ch.isValueCombo())
-        return ch.values;
-    const FieldDesc* f = field(column);
     std::vector<std::int64_t> out;
-    const int n = int(ch.texts.size());
-    out.reserve(std::size_t(n));
-    for (int i = 0; i < n; ++i)
-        out.push_back(f && f->choice.lastIsNone && i == n - 1 ? f->none : i);
-    return out;
+    if (ch.isValueCombo()) {
+        out = ch.values;
+    } else {
+        const FieldDesc* f = field(column);
+        const int n = int(ch.texts.size());
+        out.reserve(std::size_t(n));
+        for (int i = 0; i < n; ++i)
+            out.push_back(f && f->choice.lastIsNone && i == n - 1 ? f->none : i);
+    }
+    std::vector<std::int64_t> sorted = out;
+    std::sort(sorted.begin(), sorted.end());
+    m_sortedValues.insert(column, std::move(sorted));
+    return *m_values.insert(column, std::move(out));
 }
 
 CellReader::Names& CellReader::namesOf(int column)
@@ -240,35 +276,44 @@ CellReader::Names& CellReader::namesOf(int column)
         return **it;
     auto names = std::make_shared<Names>();
     const ChoiceList& ch = choices(column);
-    const std::vector<std::int64_t> values = choiceValues(column);
+    const std::vector<std::int64_t>& values = choiceValues(column);
     for (std::size_t i = 0; i < values.size(); ++i) {
         const QString& item = ch.texts[qsizetype(i)];
-        names->add(item, values[i]);
+        Names::add(names->items, item, values[i]);
         const QString bare = withoutNumber(item);
         if (!bare.isEmpty())
-            names->add(bare, values[i]);
+            Names::add(names->items, bare, values[i]);
     }
-    // What the list shows for every choice, made in a copy of the scenario.
-    const FieldDesc* f = field(column);
-    if (f) {
+    m_shown.insert(column, names);
+    return *names;
+}
+
+const std::vector<std::int64_t>* CellReader::valuesShownAs(int column, QStringView text)
+{
+    Names& names = namesOf(column);
+    if (!names.shownMade) {
+        names.shownMade = true;
+        // What the list shows for every choice, made in a copy of the scenario.
+        const FieldDesc* f = field(column);
         if (!m_scratch)
             m_scratch = std::make_unique<Scenario>(m_s);
         const std::span<std::byte> rec = rowBytes(*m_scratch, m_cells.table, 0);
-        if (!rec.empty()) {
+        if (f && !rec.empty()) {
             const std::int64_t before = readField(rec.data(), *f);
             const TextContext ctx{*m_scratch, m_names};
-            const CellTextFn& text = m_list.columns[std::size_t(column)].text;
-            for (const std::int64_t v : values) {
+            const CellTextFn& textOf = m_list.columns[std::size_t(column)].text;
+            for (const std::int64_t v : choiceValues(column)) {
                 writeField(rec.data(), *f, v);
-                const QString shown = text(ctx, 0);
+                const QString shown = textOf(ctx, 0);
                 if (!shown.isEmpty())
-                    names->add(shown, v);
+                    Names::add(names.shown, shown, v);
             }
             writeField(rec.data(), *f, before);
         }
     }
-    m_shown.insert(column, names);
-    return *names;
+    if (const auto* values = Names::find(names.items, text))
+        return values;
+    return Names::find(names.shown, text);
 }
 
 QString CellReader::check(int column, int record, std::int64_t v)
@@ -280,21 +325,27 @@ QString CellReader::check(int column, int record, std::int64_t v)
     const std::optional<std::int64_t> cur = value(column, record);
     if (!cur)
         return CellEdit::tr("没有编号为 %1 的记录").arg(record);
-    if (v == *cur)
+    return checkValue(column, *f, sp, *cur, v);
+}
+
+QString CellReader::checkValue(int column, const FieldDesc& f, const CellSpec& sp, std::int64_t current, std::int64_t v)
+{
+    if (v == current)
         return {};
     switch (sp.kind) {
     case CellKind::ReadOnly: return sp.why;
     case CellKind::Number:
-        if ((v >= f->min && v <= f->max) || (f->hasNone && v == f->none))
+        if ((v >= f.min && v <= f.max) || (f.hasNone && v == f.none))
             return {};
-        return CellEdit::tr("%1 超出范围 %2～%3").arg(v).arg(f->min).arg(f->max);
+        return CellEdit::tr("%1 超出范围 %2～%3").arg(v).arg(f.min).arg(f.max);
     case CellKind::YesNo:
         if (v == 0 || v == 1)
             return {};
         return CellEdit::tr("%1 不是 0 或 1").arg(v);
     case CellKind::Choice: {
-        const std::vector<std::int64_t> values = choiceValues(column);
-        if (std::find(values.begin(), values.end(), v) != values.end())
+        choiceValues(column);
+        const std::vector<std::int64_t>& sorted = *m_sortedValues.constFind(column);
+        if (std::binary_search(sorted.begin(), sorted.end(), v))
             return {};
         return CellEdit::tr("%1 不是可选的值").arg(v);
     }
@@ -302,7 +353,7 @@ QString CellReader::check(int column, int record, std::int64_t v)
     return {};
 }
 
-CellRead CellReader::read(int column, int record, const QString& text)
+CellRead CellReader::read(int column, int record, QStringView text)
 {
     CellRead r;
     const CellSpec& sp = spec(column);
@@ -311,7 +362,14 @@ CellRead CellReader::read(int column, int record, const QString& text)
         r.error = sp.why;
         return r;
     }
-    const QString t = text.trimmed();
+    const std::span<const std::byte> rec = rowBytes(m_s, m_cells.table, record);
+    if (rec.empty()) {
+        r.error = CellEdit::tr("没有编号为 %1 的记录").arg(record);
+        return r;
+    }
+    const std::int64_t cur = readField(rec.data(), *f);
+    r.before = cur;
+    const QStringView t = text.trimmed();
     std::optional<std::int64_t> v;
     if (t.isEmpty()) {
         if (!f->hasNone || sp.kind == CellKind::YesNo) {
@@ -326,27 +384,30 @@ CellRead CellReader::read(int column, int record, const QString& text)
         switch (sp.kind) {
         case CellKind::ReadOnly: break;
         case CellKind::Number: r.error = CellEdit::tr("“%1”不是数字").arg(t); return r;
-        case CellKind::YesNo:
-            if (isYesMark(t, 0))
+        case CellKind::YesNo: {
+            const QString s = t.toString();
+            if (isYesMark(s, 0))
                 v = 0;
-            else if (isYesMark(t, 1))
+            else if (isYesMark(s, 1))
                 v = 1;
             else {
-                r.error = CellEdit::tr("“%1”不是 %2 或 %3").arg(t, codes::YesNo[0], codes::YesNo[1]);
+                r.error = CellEdit::tr("“%1”不是 %2 或 %3").arg(s, codes::YesNo[0], codes::YesNo[1]);
                 return r;
             }
             break;
+        }
         case CellKind::Choice: {
-            const Names& names = namesOf(column);
-            const auto it = names.values.constFind(t);
-            if (it == names.values.cend() || it->empty()) {
+            // The combo's items first; what the list shows only for a text that is none of them.
+            const std::vector<std::int64_t>* it = Names::find(namesOf(column).items, t);
+            if (!it)
+                it = valuesShownAs(column, t);
+            if (!it) {
                 r.error = CellEdit::tr("未知的名称“%1”").arg(t);
                 return r;
             }
             // A name several values share reads as the cell's own value when that is one of
             // them: the list's copy pasted back changes nothing.
-            const std::optional<std::int64_t> cur = value(column, record);
-            if (it->size() > 1 && cur && std::find(it->begin(), it->end(), *cur) != it->end()) {
+            if (it->size() > 1 && std::find(it->begin(), it->end(), cur) != it->end()) {
                 v = cur;
                 break;
             }
@@ -354,7 +415,7 @@ CellRead CellReader::read(int column, int record, const QString& text)
                 QStringList ids;
                 for (std::size_t i = 0; i < it->size() && i < 5; ++i)
                     ids << QString::number((*it)[i]);
-                r.error = CellEdit::tr("名称“%1”有歧义（可以是 %2）").arg(t, ids.join(QStringLiteral("、")));
+                r.error = CellEdit::tr("名称“%1”有歧义（可以是 %2）").arg(t.toString(), ids.join(QStringLiteral("、")));
                 return r;
             }
             v = it->front();
@@ -370,7 +431,7 @@ CellRead CellReader::read(int column, int record, const QString& text)
         r.error = CellEdit::tr("%1 超出范围 %2～%3").arg(*v).arg(f->min).arg(f->max);
         return r;
     }
-    r.error = check(column, record, *v);
+    r.error = checkValue(column, *f, sp, cur, *v);
     if (r.error.isEmpty())
         r.value = v;
     return r;
@@ -393,28 +454,84 @@ QString PastePlan::errorText(int shown) const
     return lines.join(QLatin1Char('\n'));
 }
 
-QList<QStringList> parseCellBlock(const QString& text)
+CellBlock::CellBlock(const QString& text)
+    : m_text(text)
 {
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (t.endsWith(QLatin1Char('\n')))
-        t.chop(1);
-    QList<QStringList> block;
-    if (t.isEmpty())
-        return block;
-    const QStringList lines = t.split(QLatin1Char('\n'));
+    // Lines end with LF, CR LF or CR; the break after the last line ends the block.
+    const QChar* d = m_text.constData();
+    qsizetype end = m_text.size();
+    if (end > 0 && d[end - 1] == QLatin1Char('\n'))
+        --end;
+    if (end > 0 && d[end - 1] == QLatin1Char('\r'))
+        --end;
+    if (end == 0)
+        return;
     bool everyEndsWithTab = true;
-    for (const QString& l : lines)
-        everyEndsWithTab = everyEndsWithTab && l.endsWith(QLatin1Char('\t'));
-    block.reserve(lines.size());
-    for (const QString& l : lines) {
-        QStringList cells = l.split(QLatin1Char('\t'));
-        if (everyEndsWithTab)
-            cells.removeLast();
-        block << cells;
+    std::vector<std::pair<qsizetype, qsizetype>> cells;
+    qsizetype lineStart = 0, cell = 0;
+    for (qsizetype k = 0; k <= end; ++k) {
+        const char16_t c = k < end ? d[k].unicode() : u'\n';
+        if (c == u'\t') {
+            cells.emplace_back(cell, k - cell);
+            cell = k + 1;
+        } else if (c == u'\n' || c == u'\r') {
+            cells.emplace_back(cell, k - cell);
+            everyEndsWithTab = everyEndsWithTab && k > lineStart && d[k - 1] == QLatin1Char('\t');
+            m_rows.push_back(std::move(cells));
+            cells = {};
+            if (c == u'\r' && k + 1 < end && d[k + 1] == QLatin1Char('\n'))
+                ++k;
+            lineStart = cell = k + 1;
+        }
     }
-    return block;
+    if (everyEndsWithTab) {
+        for (auto& row : m_rows)
+            row.pop_back();
+    }
+}
+
+CellBlock CellBlock::fromRows(const QList<QStringList>& rows)
+{
+    CellBlock b;
+    for (const QStringList& row : rows) {
+        std::vector<std::pair<qsizetype, qsizetype>> cells;
+        for (const QString& c : row) {
+            cells.emplace_back(b.m_text.size(), c.size());
+            b.m_text += c;
+        }
+        b.m_rows.push_back(std::move(cells));
+    }
+    return b;
+}
+
+int CellBlock::width() const
+{
+    std::size_t w = 0;
+    for (const auto& row : m_rows)
+        w = std::max(w, row.size());
+    return int(w);
+}
+
+QStringList CellBlock::row(int r) const
+{
+    QStringList out;
+    for (int c = 0; c < width(r); ++c)
+        out << cell(r, c).toString();
+    return out;
+}
+
+QList<QStringList> CellBlock::toRows() const
+{
+    QList<QStringList> out;
+    for (int r = 0; r < rows(); ++r)
+        out << row(r);
+    return out;
+}
+
+void CellBlock::dropFirstRow()
+{
+    if (!m_rows.empty())
+        m_rows.erase(m_rows.begin());
 }
 
 bool isHeaderRow(const ListDesc& list, const QStringList& row, const std::vector<int>& columns)
@@ -433,7 +550,7 @@ bool isHeaderRow(const ListDesc& list, const QStringList& row, const std::vector
 }
 
 PastePlan planPaste(CellReader& reader, const std::vector<int>& records, const std::vector<int>& columns,
-                    const QList<QStringList>& block)
+                    const CellBlock& block)
 {
     PastePlan plan;
     plan.table = reader.cells().table;
@@ -441,33 +558,32 @@ PastePlan planPaste(CellReader& reader, const std::vector<int>& records, const s
     auto fault = [&plan](int r, int c, const QString& caption, const QString& message) {
         plan.errors.push_back({r + 1, c + 1, caption, message});
     };
-    for (qsizetype r = 0; r < block.size(); ++r) {
+    for (int r = 0; r < block.rows(); ++r) {
         const int record = std::size_t(r) < records.size() ? records[std::size_t(r)] : -1;
-        const QStringList& row = block[r];
-        for (qsizetype c = 0; c < row.size(); ++c) {
+        for (int c = 0; c < block.width(r); ++c) {
             const int col = std::size_t(c) < columns.size() ? columns[std::size_t(c)] : -1;
             if (record < 0 || record >= plan.table.count) {
-                fault(int(r), int(c), {}, CellEdit::tr("超出列表的最后一行"));
+                fault(r, c, {}, CellEdit::tr("超出列表的最后一行"));
                 break;
             }
             if (col < 0 || std::size_t(col) >= list.columns.size()) {
-                fault(int(r), int(c), {}, CellEdit::tr("超出列表的最后一列"));
+                fault(r, c, {}, CellEdit::tr("超出列表的最后一列"));
                 break;
             }
-            const QString caption = shownCaption(list.columns[std::size_t(col)]);
             const CellSpec& sp = reader.spec(col);
+            const QStringView text = block.cell(r, c);
             if (!sp.editable()) {
-                if (row[c].trimmed() != reader.text(col, record).trimmed())
+                if (text.trimmed() != QStringView(reader.text(col, record)).trimmed())
                     ++plan.skipped;
                 continue;
             }
             ++plan.cells;
-            const CellRead v = reader.read(col, record, row[c]);
+            const CellRead v = reader.read(col, record, text);
             if (!v.ok()) {
-                fault(int(r), int(c), caption, v.error);
+                fault(r, c, shownCaption(list.columns[std::size_t(col)]), v.error);
                 continue;
             }
-            if (v.value != reader.value(col, record))
+            if (*v.value != v.before)
                 plan.changes.push_back(TableCellChange{record, sp.field, *v.value, {}});
         }
     }

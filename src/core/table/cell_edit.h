@@ -56,6 +56,7 @@ const ListCells& listCells(const ListDesc& list, TKT_SecMode mode);
 
 struct CellRead {
     std::optional<std::int64_t> value; // set when the text reads
+    std::int64_t before = 0;           // the value the cell holds
     QString error;                     // why not, as the user reads it
     bool ok() const { return value.has_value(); }
 };
@@ -78,23 +79,27 @@ public:
     // The text the list shows in the cell.
     QString text(int column, int record) const;
     // The text for a cell of `column` for `text`, checked against the record's present value.
-    CellRead read(int column, int record, const QString& text);
+    CellRead read(int column, int record, QStringView text);
     // Whether a value may be written into the cell (its field's range or choices, or the cell's
     // present value); the error when not.
     QString check(int column, int record, std::int64_t v);
     // The items of a Choice cell's combo and the value each stands for (same order).
     const ChoiceList& choices(int column);
-    std::vector<std::int64_t> choiceValues(int column);
+    const std::vector<std::int64_t>& choiceValues(int column);
 
 private:
     struct Names;
     Names& namesOf(int column);
+    // The values whose combo item or shown text is `text`; null for none.
+    const std::vector<std::int64_t>* valuesShownAs(int column, QStringView text);
+    QString checkValue(int column, const FieldDesc& f, const CellSpec& spec, std::int64_t current, std::int64_t v);
 
     const ListDesc& m_list;
     const Scenario& m_s;
     const RefLists& m_names;
     const ListCells& m_cells;
     QHash<int, ChoiceList> m_choices;
+    QHash<int, std::vector<std::int64_t>> m_values, m_sortedValues;
     QHash<int, std::shared_ptr<Names>> m_shown;
     std::unique_ptr<Scenario> m_scratch; // where the list's text for every choice is produced
 };
@@ -120,17 +125,45 @@ struct PastePlan {
     QString errorText(int shown = 10) const;
 };
 
-// The cells of tab-separated text as a spreadsheet or the list's own copy puts it on the
-// clipboard: lines end with CR LF, LF or CR; a tab after every cell of every line (the list's copy)
-// leaves no extra empty cell; the last line break ends the block.
-QList<QStringList> parseCellBlock(const QString& text);
+// A block of tab-separated text as a spreadsheet or the list's own copy puts it on the clipboard:
+// lines end with CR LF, LF or CR; a tab after every cell of every line (the list's copy) leaves no
+// extra empty cell; the last line break ends the block. The cells are read where they stand in
+// the text, so a large block costs no string per cell.
+class CellBlock {
+public:
+    CellBlock() = default;
+    explicit CellBlock(const QString& text);
+    static CellBlock fromRows(const QList<QStringList>& rows);
+
+    int rows() const { return int(m_rows.size()); }
+    int width() const; // of the widest row
+    int width(int row) const { return int(m_rows[std::size_t(row)].size()); }
+    QStringView cell(int row, int column) const
+    {
+        const auto [pos, len] = m_rows[std::size_t(row)][std::size_t(column)];
+        return QStringView(m_text).mid(pos, len);
+    }
+    QStringList row(int row) const;
+    QList<QStringList> toRows() const;
+    void dropFirstRow();
+    bool isEmpty() const { return m_rows.empty(); }
+
+private:
+    QString m_text;
+    std::vector<std::vector<std::pair<qsizetype, qsizetype>>> m_rows;
+};
+
+inline CellBlock parseCellBlock(const QString& text)
+{
+    return CellBlock(text);
+}
 // Whether a block row is the list's header line (the captions of the columns it lands in).
 bool isHeaderRow(const ListDesc& list, const QStringList& row, const std::vector<int>& columns);
 
 // Checks a block pasted onto rows `records` and columns `columns` (as many as the block has, in
 // order; −1 where the block reaches past the list). Changes nothing.
 PastePlan planPaste(CellReader& reader, const std::vector<int>& records, const std::vector<int>& columns,
-                    const QList<QStringList>& block);
+                    const CellBlock& block);
 
 // Writes a plan's changes (through the table import's writer). False and nothing written when the
 // plan has errors or is for another mode.

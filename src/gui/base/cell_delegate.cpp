@@ -64,7 +64,7 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     case CellKind::Choice: {
         auto* c = new QComboBox(parent);
         const ChoiceList& items = m_reader->choices(column);
-        const std::vector<std::int64_t> values = m_reader->choiceValues(column);
+        const std::vector<std::int64_t>& values = m_reader->choiceValues(column);
         for (qsizetype i = 0; i < items.texts.size(); ++i)
             c->addItem(items.texts[i], QVariant::fromValue<qint64>(values[std::size_t(i)]));
         c->setMaxVisibleItems(20);

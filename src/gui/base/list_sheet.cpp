@@ -126,16 +126,13 @@ bool ListSheet::paste(const QString& text)
     const QModelIndex cur = m_view->currentIndex();
     if (!cur.isValid() || !m_view->listModel()->cellsEditable())
         return false;
-    QList<QStringList> block = parseCellBlock(text);
+    CellBlock block(text);
     if (block.isEmpty())
         return false;
-    int width = 0;
-    for (const QStringList& row : block)
-        width = std::max(width, int(row.size()));
-    const std::vector<int> columns = blockColumns(cur.column(), width);
+    const std::vector<int> columns = blockColumns(cur.column(), block.width());
     // The list's own copy starts with its header line.
-    if (isHeaderRow(m_view->desc(), block.first(), columns))
-        block.removeFirst();
+    if (isHeaderRow(m_view->desc(), block.row(0), columns))
+        block.dropFirstRow();
     if (block.isEmpty())
         return false;
 
@@ -148,15 +145,15 @@ bool ListSheet::paste(const QString& text)
     }
     if (rows.empty() || rows.front() != cur.row())
         rows.insert(rows.begin(), cur.row());
-    if (rows.size() > 1 && int(rows.size()) < block.size()) {
+    if (rows.size() > 1 && int(rows.size()) < block.rows()) {
         const QString q = tr("粘贴的内容有 %1 行，所选只有 %2 行。是否继续写入所选范围之外的 %3 行？")
-                              .arg(block.size())
+                              .arg(block.rows())
                               .arg(rows.size())
-                              .arg(block.size() - qsizetype(rows.size()));
+                              .arg(block.rows() - int(rows.size()));
         if (!m_env.prompter || !m_env.prompter->askOkCancel(m_env.window, Prompter::Question, tr("粘贴"), q))
             return false;
     }
-    while (int(rows.size()) < block.size()) {
+    while (int(rows.size()) < block.rows()) {
         const int next = rows.back() + 1;
         rows.push_back(next < m_view->rowCountShown() ? next : m_view->rowCountShown());
     }
