@@ -558,22 +558,27 @@ The interface language changes at the next start.</source>
 <context>
     <name>trell::ListSheet</name>
     <message>
-        <location filename="../src/gui/base/list_sheet.cpp" line="+46"/>
-        <location line="+107"/>
+        <location filename="../src/gui/base/list_sheet.cpp" line="+48"/>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+130"/>
         <location line="+12"/>
         <location line="+6"/>
         <source>粘贴</source>
         <translation>Paste</translation>
     </message>
     <message>
-        <location line="-124"/>
-        <location line="+149"/>
+        <location line="-147"/>
+        <location line="+172"/>
         <location line="+21"/>
         <source>向下填充</source>
         <translation>Fill Down</translation>
     </message>
     <message>
-        <location line="-169"/>
+        <location line="-192"/>
         <source>设为…</source>
         <translation>Set To…</translation>
     </message>
@@ -588,7 +593,7 @@ The interface language changes at the next start.</source>
         <translation>The column “%1” cannot be edited in the list: %2</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+59"/>
         <source>粘贴的内容有 %1 行，所选只有 %2 行。是否继续写入所选范围之外的 %3 行？</source>
         <translation>The pasted text has %1 rows but only %2 rows are selected. Write the %3 rows beyond the selection as well?</translation>
     </message>

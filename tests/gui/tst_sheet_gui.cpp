@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -205,8 +206,23 @@ private Q_SLOTS:
         QVERIFY(bytesOf(officers()) == bytesOf(expected));
         QCOMPARE(w().undoStack().count(), 2);
 
-        w().action(QStringLiteral("mniUndo"))->trigger();
-        w().action(QStringLiteral("mniUndo"))->trigger();
+        // Ctrl+C copies the selected rows; pasted back with a column moved and another cell
+        // current, they land where they came from.
+        v->selectRecords({0, 1, 2});
+        QTest::keyClick(v, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("编号\t")));
+        v->horizontalHeader()->moveSection(v->horizontalHeader()->visualIndex(columnOf(v, "武力")), 2);
+        QVERIFY(sheet->commitCell(1, columnOf(v, "武力"), QStringLiteral("3")).isEmpty());
+        QCOMPARE(w().undoStack().count(), 3);
+        v->selectRecords({0, 1, 2});
+        v->selectionModel()->setCurrentIndex(v->model()->index(v->rowOfRecord(0), columnOf(v, "性别")),
+                                             QItemSelectionModel::NoUpdate);
+        QTest::keyClick(v, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(bytesOf(officers()) == bytesOf(expected));
+        QCOMPARE(w().undoStack().count(), 4);
+
+        for (int k = 0; k < 4; ++k)
+            w().action(QStringLiteral("mniUndo"))->trigger();
         QVERIFY(!w().isModified());
     }
 

@@ -14,6 +14,8 @@
 #include <QHeaderView>
 #include <QInputDialog>
 
+#include <numeric>
+
 namespace trell {
 
 ListSheet::ListSheet(TableListView* view, Env env)
@@ -43,6 +45,7 @@ ListSheet::ListSheet(TableListView* view, Env env)
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
+    m_copy = add("actCellCopy", tr("复制"), QKeySequence::Copy, [this] { copyRows(); });
     m_paste = add("actCellPaste", tr("粘贴"), QKeySequence::Paste, [this] { pasteClipboard(); });
     m_fill = add("actCellFill", tr("向下填充"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] { fillDown(); });
     m_set = add("actCellSet", tr("设为…"), QKeySequence(), [this] { askAndSet(); });
@@ -116,6 +119,17 @@ int ListSheet::editableColumn(const QString& refusedText)
     return cur.column();
 }
 
+QString ListSheet::copyText() const
+{
+    return copyRowsText(m_view->desc(), m_view->listModel()->textContext(), selectedRecords());
+}
+
+void ListSheet::copyRows()
+{
+    if (m_view->selectedCount() > 0)
+        QApplication::clipboard()->setText(copyText());
+}
+
 bool ListSheet::pasteClipboard()
 {
     return paste(QApplication::clipboard()->text());
@@ -129,10 +143,22 @@ bool ListSheet::paste(const QString& text)
     CellBlock block(text);
     if (block.isEmpty())
         return false;
-    const std::vector<int> columns = blockColumns(cur.column(), block.width());
-    // The list's own copy starts with its header line.
-    if (isHeaderRow(m_view->desc(), block.row(0), columns))
+    // The list's own copy of whole rows starts with the header of every column: it goes back into
+    // the columns it came from, whichever cell is current and however the columns are shown.
+    // Otherwise the block covers the columns as shown from the current one (a header line of
+    // those columns is skipped).
+    std::vector<int> columns;
+    const QStringList first = block.row(0);
+    std::vector<int> every(m_view->desc().columns.size());
+    std::iota(every.begin(), every.end(), 0);
+    if (first.size() == qsizetype(every.size()) && isHeaderRow(m_view->desc(), first, every)) {
+        columns = every;
         block.dropFirstRow();
+    } else {
+        columns = blockColumns(cur.column(), block.width());
+        if (isHeaderRow(m_view->desc(), first, columns))
+            block.dropFirstRow();
+    }
     if (block.isEmpty())
         return false;
 

@@ -38,11 +38,16 @@ public:
     ListSheet(TableListView* view, Env env);
 
     TableListView* view() const { return m_view; }
-    // The view's shortcuts: Ctrl+V, Ctrl+D, "设为…".
+    // The view's shortcuts: Ctrl+C, Ctrl+V, Ctrl+D, "设为…".
+    QAction* copyAction() const { return m_copy; }
     QAction* pasteAction() const { return m_paste; }
     QAction* fillAction() const { return m_fill; }
     QAction* setAction() const { return m_set; }
 
+    // Ctrl+C: the selected rows as the copy command writes them (a header line, then the rows),
+    // which a paste puts back where they came from.
+    QString copyText() const;
+    void copyRows();
     // Writes one cell's text; the error when refused (nothing changed).
     QString commitCell(int record, int column, const QString& text);
     // Pastes a block onto the selection from the current cell. False when nothing was written.
@@ -67,6 +72,7 @@ private:
     TableListView* m_view;
     Env m_env;
     CellDelegate* m_delegate = nullptr;
+    QAction* m_copy = nullptr;
     QAction* m_paste = nullptr;
     QAction* m_fill = nullptr;
     QAction* m_set = nullptr;
