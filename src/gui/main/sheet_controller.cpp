@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QUndoView>
 
 namespace trell {
@@ -112,6 +113,8 @@ void SheetController::buildHistory()
     m_history->setObjectName(QStringLiteral("lvHistory"));
     m_history->setAccessibleName(tr("历史记录"));
     m_history->setEmptyLabel(tr("<打开时的状态>"));
+    // The saved state carries the save icon.
+    m_history->setCleanIcon(m_main.style()->standardIcon(QStyle::SP_DialogSaveButton));
     m_dock->setWidget(m_history);
     m_main.addDockWidget(Qt::RightDockWidgetArea, m_dock);
     m_dock->hide();
