@@ -139,13 +139,25 @@ QString withoutNumber(const QString& item)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
+// A decimal number with an optional sign (ASCII digits, at most 18 of them: far beyond any field).
 std::optional<std::int64_t> asNumber(QStringView t)
 {
-    bool ok = false;
-    const qlonglong v = t.toLongLong(&ok, 10);
-    if (!ok)
+    qsizetype k = 0;
+    bool negative = false;
+    if (!t.isEmpty() && (t[0] == QLatin1Char('-') || t[0] == QLatin1Char('+'))) {
+        negative = t[0] == QLatin1Char('-');
+        k = 1;
+    }
+    if (k == t.size() || t.size() - k > 18)
         return std::nullopt;
-    return std::int64_t(v);
+    std::int64_t v = 0;
+    for (; k < t.size(); ++k) {
+        const char16_t c = t[k].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        v = v * 10 + (c - u'0');
+    }
+    return negative ? -v : v;
 }
 
 } // namespace
