@@ -144,6 +144,31 @@ private Q_SLOTS:
         QVERIFY2(tip.contains(QStringLiteral("只读")), qPrintable(tip));
     }
 
+    // The same in an independent scenario's officer list, and its corps through their combo.
+    void independentOfficers()
+    {
+        openIndependent();
+        w().showList(QStringLiteral("lvI_General"));
+        TableListView* v = w().list(QStringLiteral("lvI_General"));
+        v->setFocus();
+        auto& off = s().S13GeneralPKI_Arr;
+        auto* e = qobject_cast<QLineEdit*>(editCell(v, 4, "忠诚"));
+        QVERIFY(e);
+        e->selectAll();
+        QTest::keyClicks(e, "66");
+        QTest::keyClick(e, Qt::Key_Return);
+        QCOMPARE(int(off[4].Loyal), 66);
+        auto* c = qobject_cast<QComboBox*>(editCell(v, 4, "军团"));
+        QVERIFY(c);
+        QVERIFY(c->count() >= 2);
+        const int pick = c->currentIndex() == 0 ? 1 : 0;
+        const qint64 corps = c->itemData(pick).toLongLong();
+        c->setCurrentIndex(pick);
+        QTest::keyClick(c, Qt::Key_Return);
+        QCOMPARE(qint64(off[4].Corps), corps);
+        QCOMPARE(undoText(), QStringLiteral("撤销 修改 军团"));
+    }
+
     void tabOrder()
     {
         TableListView* v = officerList();
