@@ -7,6 +7,7 @@
 #include "gui/base/list_sheet.h"
 #include "gui/base/table_model.h"
 #include "gui/base/table_view.h"
+#include "gui/editors/uGeneral.h"
 #include "gui/main/list_actions.h"
 #include "gui/main/main_lists.h"
 #include "gui/main/sheet_controller.h"
@@ -137,8 +138,18 @@ private Q_SLOTS:
         w().action(QStringLiteral("mniUndo"))->trigger();
         QCOMPARE(officers()[9].BanOffs, ban);
 
-        // Read-only cells open no editor and say why; a double-click still opens the dialog
-        // (tested with the dialogs).
+        // A double-click still opens the table's dialog, on an editable cell too.
+        bool dialog = false;
+        onNextDialog<TfrmGeneral>([&dialog](TfrmGeneral* d) {
+            dialog = true;
+            d->reject();
+        });
+        const QRect cell = v->visualRect(v->model()->index(v->rowOfRecord(9), columnOf(v, "武力")));
+        QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, cell.center());
+        QVERIFY(dialog);
+        QVERIFY(!editor(v));
+
+        // Read-only cells open no editor and say why.
         QVERIFY(!editCell(v, 9, "四维和"));
         const QString tip = v->model()->index(0, columnOf(v, "四维和")).data(Qt::ToolTipRole).toString();
         QVERIFY2(tip.contains(QStringLiteral("只读")), qPrintable(tip));
