@@ -244,6 +244,96 @@
     </message>
 </context>
 <context>
+    <name>CellEdit</name>
+    <message>
+        <location filename="../src/core/table/cell_edit.cpp" line="+26"/>
+        <source>编号是记录的位置，不能修改</source>
+        <translation>The ID is the record&apos;s position and cannot be changed</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>名称来自名称列表，只读</source>
+        <translation>The name comes from the name list; read-only</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>此列由其他字段得出，只读；双击在对话框中修改</source>
+        <translation>This column is derived from other fields and is read-only; double-click to edit in the dialog</translation>
+    </message>
+    <message>
+        <location line="+305"/>
+        <location line="+40"/>
+        <source>没有编号为 %1 的记录</source>
+        <translation>There is no record with ID %1</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <location line="+91"/>
+        <source>%1 超出范围 %2～%3</source>
+        <translation>%1 is out of range %2–%3</translation>
+    </message>
+    <message>
+        <location line="-87"/>
+        <source>%1 不是 0 或 1</source>
+        <translation>%1 is not 0 or 1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 不是可选的值</source>
+        <translation>%1 is not one of the choices</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>不能为空</source>
+        <translation>Cannot be empty</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>“%1”不是数字</source>
+        <translation>“%1” is not a number</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>“%1”不是 %2 或 %3</source>
+        <translation>“%1” is not %2 or %3</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>未知的名称“%1”</source>
+        <translation>Unknown name “%1”</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>名称“%1”有歧义（可以是 %2）</source>
+        <translation>The name “%1” is ambiguous (it can be %2)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>第 %1 行第 %2 列：%3</source>
+        <translation>Row %1, column %2: %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>第 %1 行第 %2 列（%3）：%4</source>
+        <translation>Row %1, column %2 (%3): %4</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>……另有 %1 处错误</source>
+        <translation>… and %1 more errors</translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>超出列表的最后一行</source>
+        <translation>Beyond the last row of the list</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>超出列表的最后一列</source>
+        <translation>Beyond the last column of the list</translation>
+    </message>
+</context>
+<context>
     <name>CityMap</name>
     <message>
         <location filename="../src/core/graph/city_graph.cpp" line="+18"/>
@@ -2239,7 +2329,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
     <name>ListCell</name>
     <message>
         <location filename="../src/core/text/list_general.cpp" line="+76"/>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>武将</source>
         <translation>Officer</translation>
     </message>
@@ -2331,14 +2421,14 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <location line="+17"/>
         <location line="+35"/>
         <location line="+22"/>
-        <location line="+47"/>
-        <location filename="../src/core/text/list_general.cpp" line="-55"/>
-        <location line="+56"/>
+        <location line="+48"/>
+        <location filename="../src/core/text/list_general.cpp" line="-56"/>
+        <location line="+57"/>
         <source>势力</source>
         <translation>Force</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-104"/>
         <source>势力色</source>
         <translation>Force colour</translation>
     </message>
@@ -2355,26 +2445,26 @@ updates both cities&apos; governor, corps and three ministers</translation>
     <message>
         <location line="+1"/>
         <location line="+31"/>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>军师重臣</source>
         <translation>Strategist minister</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-55"/>
         <location line="+31"/>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>内政重臣</source>
         <translation>Administration minister</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-55"/>
         <location line="+31"/>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>军事重臣</source>
         <translation>Military minister</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-55"/>
         <source>势力方针</source>
         <translation>Force policy</translation>
     </message>
@@ -2425,14 +2515,14 @@ updates both cities&apos; governor, corps and three ministers</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location line="+24"/>
+        <location line="+25"/>
         <location filename="../src/core/text/list_general.cpp" line="-55"/>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>军团</source>
         <translation>Corps</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-7"/>
         <source>都市</source>
         <translation>City</translation>
     </message>
@@ -2453,7 +2543,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>战场</source>
         <translation>Battlefield</translation>
     </message>
@@ -2544,7 +2634,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/core/text/list_general.cpp" line="-20"/>
+        <location filename="../src/core/text/list_general.cpp" line="-21"/>
         <source>未知1</source>
         <translation>Unknown 1</translation>
     </message>
@@ -2636,15 +2726,15 @@ updates both cities&apos; governor, corps and three ministers</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../src/core/text/list_general.cpp" line="-39"/>
-        <location line="+56"/>
+        <location filename="../src/core/text/list_general.cpp" line="-40"/>
+        <location line="+57"/>
         <source>武将</source>
         <translation>Officer</translation>
     </message>
     <message>
         <location line="+22"/>
         <location filename="../src/core/text/list_general.cpp" line="-29"/>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>威名</source>
         <translation>Prestige</translation>
     </message>
@@ -2728,7 +2818,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>ID</translation>
     </message>
     <message>
-        <location filename="../src/core/text/list_general.cpp" line="-118"/>
+        <location filename="../src/core/text/list_general.cpp" line="-120"/>
         <source>配偶1</source>
         <translation>Spouse 1</translation>
     </message>
@@ -2863,32 +2953,32 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>Specialty 20</translation>
     </message>
     <message>
-        <location line="+27"/>
-        <location line="+56"/>
+        <location line="+28"/>
+        <location line="+57"/>
         <source>所属</source>
         <translation>Location</translation>
     </message>
     <message>
-        <location line="-55"/>
-        <location line="+56"/>
+        <location line="-56"/>
+        <location line="+57"/>
         <location filename="../src/core/text/list_tables.cpp" line="+12"/>
         <location line="+123"/>
         <source>状态</source>
         <translation>State</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-56"/>
         <source>性别</source>
         <translation>Sex</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>容貌</source>
         <translation>Portrait</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-55"/>
         <source>统率</source>
         <translation>Leadership</translation>
     </message>
@@ -2934,29 +3024,29 @@ updates both cities&apos; governor, corps and three ministers</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>传授特技</source>
         <translation>Taught specialty</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-41"/>
         <source>重臣特性</source>
         <translation>Minister trait</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>官爵</source>
         <translation>Official post</translation>
     </message>
     <message>
-        <location line="-38"/>
-        <location line="+40"/>
+        <location line="-39"/>
+        <location line="+41"/>
         <source>忠诚</source>
         <translation>Loyalty</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-40"/>
         <source>相性</source>
         <translation>Compatibility</translation>
     </message>
@@ -2972,12 +3062,12 @@ updates both cities&apos; governor, corps and three ministers</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>无出仕意图</source>
         <translation>Refuses service</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-37"/>
         <source>血缘</source>
         <translation>Bloodline</translation>
     </message>
@@ -2993,7 +3083,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>俘虏天数</source>
         <translation>Days captive</translation>
     </message>
@@ -3234,7 +3324,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
 <context>
     <name>ListTab</name>
     <message>
-        <location filename="../src/core/text/list_base.cpp" line="-377"/>
+        <location filename="../src/core/text/list_base.cpp" line="-378"/>
         <source>基本信息</source>
         <translation>Basics</translation>
     </message>
@@ -3259,7 +3349,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>Cities</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>关隘</source>
         <translation>Passes</translation>
     </message>
@@ -3299,8 +3389,8 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>Monarch commands</translation>
     </message>
     <message>
-        <location filename="../src/core/text/list_general.cpp" line="-79"/>
-        <location line="+56"/>
+        <location filename="../src/core/text/list_general.cpp" line="-81"/>
+        <location line="+57"/>
         <source>武将信息</source>
         <translation>Officers</translation>
     </message>
@@ -4199,7 +4289,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/core/text/list_base.cpp" line="-337"/>
+        <location filename="../src/core/text/list_base.cpp" line="-338"/>
         <source>共享剧本</source>
         <translation>Shared scenario</translation>
     </message>

@@ -88,6 +88,14 @@
     </message>
 </context>
 <context>
+    <name>trell::CellDelegate</name>
+    <message>
+        <location filename="../src/gui/base/cell_delegate.cpp" line="+59"/>
+        <source>范围 %1～%2</source>
+        <translation>Range %1–%2</translation>
+    </message>
+</context>
+<context>
     <name>trell::CheckController</name>
     <message>
         <location filename="../src/gui/main/check_controller.cpp" line="+71"/>
@@ -175,6 +183,19 @@
         <location line="+1"/>
         <source>采用所选</source>
         <translation>Adopt Selected</translation>
+    </message>
+</context>
+<context>
+    <name>trell::ColumnsController</name>
+    <message>
+        <location filename="../src/gui/main/columns_controller.cpp" line="+61"/>
+        <source>恢复默认列</source>
+        <translation>Restore Default Columns</translation>
+    </message>
+    <message>
+        <location line="+115"/>
+        <source>列的设置没有保存：%1</source>
+        <translation>The column settings were not saved: %1</translation>
     </message>
 </context>
 <context>
@@ -339,6 +360,120 @@ Reloading discards the unsaved changes; saving anyway overwrites the changes the
     </message>
 </context>
 <context>
+    <name>trell::FindController</name>
+    <message>
+        <location filename="../src/gui/main/find_controller.cpp" line="+69"/>
+        <source>转到编号…</source>
+        <translation>Go to ID…</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>转到编号</source>
+        <translation>Go to ID</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>编号：</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>查找下一个</source>
+        <translation>Find Next</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>查找上一个</source>
+        <translation>Find Previous</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>在所有列表中查找…</source>
+        <translation>Search All Lists…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>全部查找</source>
+        <translation>Search All Lists</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+87"/>
+        <source>在所有列表中查找</source>
+        <translation>Search all lists</translation>
+    </message>
+    <message>
+        <location line="-86"/>
+        <source>名称或数字，回车查找</source>
+        <translation>A name or a number; Enter searches</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>查找结果</source>
+        <translation>Search results</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>记录</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>列</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>内容</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>查找内容：</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>列表中没有编号 %1</source>
+        <translation>The list has no ID %1</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>已从列表开头继续查找</source>
+        <translation>Continued from the top of the list</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>已从列表末尾继续查找</source>
+        <translation>Continued from the bottom of the list</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>找不到“%1”</source>
+        <translation>“%1” not found</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>所有列表中都找不到“%1”</source>
+        <translation>“%1” is in none of the lists</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>找到超过 %1 处，只列出前 %1 处</source>
+        <translation>More than %1 hits; the first %1 are listed</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>找到 %1 处</source>
+        <translation>%1 hits</translation>
+    </message>
+</context>
+<context>
     <name>trell::LanguageController</name>
     <message>
         <location filename="../src/gui/main/language_controller.cpp" line="+21"/>
@@ -442,6 +577,118 @@ The interface language changes at the next start.</source>
         <location line="+1"/>
         <source>显示含有这些文字的行；“列名:文字”只看该列；“列名&gt;数值”“列名&lt;数值”“列名=数值”比较该列的数值。多个条件以空格分开，全部满足的行才显示。Esc 清除。</source>
         <translation>Shows the rows that contain these texts; “column:text” looks at that column only; “column&gt;number”, “column&lt;number” and “column=number” compare the column&apos;s number. Separate terms with blanks: only rows that match all of them are shown. Esc clears.</translation>
+    </message>
+</context>
+<context>
+    <name>trell::ListSheet</name>
+    <message>
+        <location filename="../src/gui/base/list_sheet.cpp" line="+48"/>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+130"/>
+        <location line="+12"/>
+        <location line="+6"/>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <location line="-147"/>
+        <location line="+172"/>
+        <location line="+21"/>
+        <source>向下填充</source>
+        <translation>Fill Down</translation>
+    </message>
+    <message>
+        <location line="-192"/>
+        <source>设为…</source>
+        <translation>Set To…</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>修改 %1</source>
+        <translation>Edit %1</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>“%1”列不能在列表中修改：%2</source>
+        <translation>The column “%1” cannot be edited in the list: %2</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>粘贴的内容有 %1 行，所选只有 %2 行。是否继续写入所选范围之外的 %3 行？</source>
+        <translation>The pasted text has %1 rows but only %2 rows are selected. Write the %3 rows beyond the selection as well?</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>粘贴的内容有错误，没有修改任何单元格：
+%1</source>
+        <translation>The pasted text has errors; no cell was changed:
+%1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>粘贴 %1</source>
+        <translation>Paste %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>粘贴 %1 个单元格</source>
+        <translation>Paste %1 cells</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>已粘贴 %1 个单元格</source>
+        <translation>Pasted %1 cells</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>粘贴的值与列表相同，没有修改</source>
+        <translation>The pasted values equal the list&apos;s; nothing changed</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>；跳过只读单元格 %1 个</source>
+        <translation>; %1 read-only cells skipped</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>不能填充，没有修改任何单元格：
+%1</source>
+        <translation>Cannot fill; no cell was changed:
+%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>填充 %1</source>
+        <translation>Fill %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+17"/>
+        <location line="+9"/>
+        <location line="+8"/>
+        <source>设为</source>
+        <translation>Set To</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>不能设为“%1”，没有修改任何单元格：
+%2</source>
+        <translation>Cannot set to “%1”; no cell was changed:
+%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>设为 %1</source>
+        <translation>Set %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>所选各行的“%1”设为：</source>
+        <translation>Set “%1” of the selected rows to:</translation>
     </message>
 </context>
 <context>
@@ -788,6 +1035,46 @@ To clear all of them, select all first.</translation>
     </message>
 </context>
 <context>
+    <name>trell::SheetController</name>
+    <message>
+        <location filename="../src/gui/main/sheet_controller.cpp" line="+63"/>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>向下填充</source>
+        <translation>Fill Down</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>设为…</source>
+        <translation>Set To…</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <location line="+4"/>
+        <location line="+9"/>
+        <source>历史记录</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>&lt;打开时的状态&gt;</source>
+        <translation>&lt;As opened&gt;</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>已保存</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>已修改</source>
+        <translation>Modified</translation>
+    </message>
+</context>
+<context>
     <name>trell::SourceWatcher</name>
     <message>
         <location filename="../src/gui/main/source_watcher.cpp" line="+69"/>
@@ -1122,12 +1409,12 @@ Reloading discards the unsaved changes.</translation>
 <context>
     <name>trell::TfrmMain</name>
     <message>
-        <location filename="../src/gui/main/uMain.cpp" line="+150"/>
+        <location filename="../src/gui/main/uMain.cpp" line="+160"/>
         <source>【Lorvane】剧本信息修改器 V%1 (%2)</source>
         <translation>[Lorvane] Scenario Editor V%1 (%2)</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>表格</source>
         <translation>Tables</translation>
     </message>

@@ -153,6 +153,7 @@ ListDesc cityList()
     col(QT_TRANSLATE_NOOP("ListColumn", "州都"), TRELL_CELL(table(r.bStateCity, codes::YesNo))).field = "bStateCity";
     col(QT_TRANSLATE_NOOP("ListColumn", "战场"), TRELL_CELL(dec(r.WarSceneID)));
     col(QT_TRANSLATE_NOOP("ListColumn", "势力"), TRELL_CELL(corpsForce(c, r.CorpsID))).field = "CorpsID";
+    d.columns.back().shownOnly = true;
     col(QT_TRANSLATE_NOOP("ListColumn", "军团"), TRELL_CELL(corpsGovernor(c, r.CorpsID))).field = "CorpsID";
     col(QT_TRANSLATE_NOOP("ListColumn", "太守"), TRELL_CELL(officer(c, r.PrefectGen))).field = "PrefectGen";
     col(QT_TRANSLATE_NOOP("ListColumn", "军师重臣"), TRELL_CELL(officer(c, r.JSMinister))).field = "JSMinister";

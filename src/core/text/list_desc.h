@@ -36,6 +36,9 @@ struct ColumnDesc {
     // the force list); empty for columns that show numbers or values derived from several fields.
     // Table files write this column's text as "Monarch:text" beside the stored number.
     std::string field;
+    // The cell shows what its field leads to (the force of an officer's corps), not the field's own
+    // value: it is never edited in the list itself (table/cell_edit.h).
+    bool shownOnly = false;
 };
 
 enum class ListKind { OwnerData, Filled };

@@ -75,6 +75,7 @@ ListDesc generalList()
     col(QT_TRANSLATE_NOOP("ListColumn", "武将"),
         TRELL_CELL(lineOr(c.names[nlGeneral], i, QT_TRANSLATE_NOOP("ListCell", "武将"))));
     col(QT_TRANSLATE_NOOP("ListColumn", "势力"), TRELL_CELL(corpsForce(c, r.Corps))).field = "Corps";
+    d.columns.back().shownOnly = true;
     col(QT_TRANSLATE_NOOP("ListColumn", "军团"), TRELL_CELL(corpsGovernor(c, r.Corps))).field = "Corps";
     col(QT_TRANSLATE_NOOP("ListColumn", "所属"), TRELL_CELL(city(c, r.TheCIty))).field = "TheCIty";
     col(QT_TRANSLATE_NOOP("ListColumn", "状态"), TRELL_CELL(table(r.State, codes::OfficerState))).field = "State";
@@ -131,6 +132,7 @@ ListDesc generalPKIList()
     col(QT_TRANSLATE_NOOP("ListColumn", "武将"),
         TRELL_CELL(lineOr(c.names[nlGeneral], i, QT_TRANSLATE_NOOP("ListCell", "武将"))));
     col(QT_TRANSLATE_NOOP("ListColumn", "势力"), TRELL_CELL(corpsForce(c, r.Corps))).field = "Corps";
+    d.columns.back().shownOnly = true;
     col(QT_TRANSLATE_NOOP("ListColumn", "军团"), TRELL_CELL(corpsGovernor(c, r.Corps))).field = "Corps";
     col(QT_TRANSLATE_NOOP("ListColumn", "所属"), TRELL_CELL(city(c, r.TheCIty))).field = "TheCIty";
     col(QT_TRANSLATE_NOOP("ListColumn", "状态"), TRELL_CELL(table(r.State, codes::OfficerState))).field = "State";

@@ -39,7 +39,16 @@ QVariant TableListModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole: return cellText(index.row(), index.column());
+    case Qt::EditRole: return cellText(index.row(), index.column());
+    case Qt::ToolTipRole: {
+        const QString text = cellText(index.row(), index.column());
+        if (!cellsEditable())
+            return text;
+        const CellSpec& spec = cellSpec(index.column());
+        if (spec.editable())
+            return text;
+        return text.isEmpty() ? spec.why : text + QLatin1Char('\n') + spec.why;
+    }
     case kSortValueRole: {
         if (index.row() >= m_rows || index.column() >= int(m_desc.columns.size()))
             return {};
@@ -94,6 +103,36 @@ void TableListModel::repaintRecords(const QList<int>& records)
         if (r >= 0 && r < m_rows)
             Q_EMIT dataChanged(index(r, 0), index(r, columnCount() - 1));
     }
+}
+
+const CellSpec& TableListModel::cellSpec(int column) const
+{
+    static const CellSpec none;
+    if (!m_cells || m_cellsMode != m_s.mode()) {
+        m_cellsMode = m_s.mode();
+        m_cells = &listCells(m_desc, m_cellsMode);
+    }
+    return column >= 0 && std::size_t(column) < m_cells->columns.size() ? m_cells->columns[std::size_t(column)] : none;
+}
+
+Qt::ItemFlags TableListModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && cellsEditable() && cellSpec(index.column()).editable())
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool TableListModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || !cellsEditable() || !cellSpec(index.column()).editable())
+        return false;
+    const QString error = m_commit(index.row(), index.column(), value.toString());
+    if (!error.isEmpty()) {
+        Q_EMIT cellRefused(index.row(), index.column(), error);
+        return false;
+    }
+    return true;
 }
 
 void TableListModel::setForceColour(bool on)

@@ -10,6 +10,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -33,7 +34,9 @@ TableListView::TableListView(TableListModel* model, ListSortProxy* proxy, QWidge
     setAccessibleDescription(d.name);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(d.multiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // F2 or typing edits a cell that shows one field (when the model allows it); a double-click
+    // still opens the table's dialog.
+    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     setShowGrid(true);
     setWordWrap(false);
     setAlternatingRowColors(false);
@@ -280,6 +283,184 @@ void fitColumnsToTexts(QTableView* v, int sampleRows, const std::function<QStrin
     }
 }
 
+QModelIndex TableListView::nextEditableCell(const QModelIndex& from, bool forward) const
+{
+    const QAbstractItemModel* m = model();
+    if (!from.isValid() || m->rowCount() == 0)
+        return {};
+    const QHeaderView* h = horizontalHeader();
+    const int columns = h->count();
+    int row = from.row();
+    int visual = h->visualIndex(from.column());
+    // A few rows on at most: a list with no editable cell ends the search quickly.
+    for (int steps = 0; steps < columns * 3; ++steps) {
+        visual += forward ? 1 : -1;
+        if (visual >= columns) {
+            visual = 0;
+            ++row;
+        } else if (visual < 0) {
+            visual = columns - 1;
+            --row;
+        }
+        if (row < 0 || row >= m->rowCount())
+            return {};
+        const int logical = h->logicalIndex(visual);
+        if (h->isSectionHidden(logical))
+            continue;
+        const QModelIndex idx = m->index(row, logical);
+        if (m->flags(idx) & Qt::ItemIsEditable)
+            return idx;
+    }
+    return {};
+}
+
+void TableListView::goToCell(int row, int column)
+{
+    if (row < 0 || row >= model()->rowCount() || column < 0 || column >= model()->columnCount())
+        return;
+    const QModelIndex idx = model()->index(row, column);
+    selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(idx);
+}
+
+void TableListView::setFrozenColumns(int count)
+{
+    if (m_frozen || count <= 0)
+        return;
+    m_frozenCount = std::min(count, model()->columnCount());
+    m_frozen = new QTableView(this);
+    m_frozen->setObjectName(objectName() + QStringLiteral("Frozen"));
+    m_frozen->setAccessibleName(accessibleName());
+    m_frozen->setModel(model());
+    m_frozen->setSelectionModel(selectionModel());
+    m_frozen->setFocusPolicy(Qt::NoFocus);
+    m_frozen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_frozen->setSelectionBehavior(selectionBehavior());
+    m_frozen->setSelectionMode(selectionMode());
+    m_frozen->setPalette(palette());
+    m_frozen->setWordWrap(false);
+    m_frozen->setShowGrid(true);
+    m_frozen->verticalHeader()->hide();
+    m_frozen->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_frozen->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    m_frozen->horizontalHeader()->setHighlightSections(false);
+    m_frozen->horizontalHeader()->setDefaultAlignment(horizontalHeader()->defaultAlignment());
+    m_frozen->horizontalHeader()->setSectionsClickable(horizontalHeader()->sectionsClickable());
+    m_frozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_frozen->setVerticalScrollMode(verticalScrollMode());
+    m_frozen->setFrameShape(QFrame::NoFrame);
+    m_frozen->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_frozen->setStyleSheet(QStringLiteral("QTableView { border-right: 1px solid palette(mid); }"));
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    viewport()->stackUnder(m_frozen);
+    for (int c = 0; c < model()->columnCount(); ++c) {
+        m_frozen->setColumnHidden(c, c >= m_frozenCount);
+        if (c < m_frozenCount)
+            m_frozen->setColumnWidth(c, columnWidth(c));
+    }
+    // Widths, rows and scrolling follow the list; what the user does there is done in the list.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
+        if (logical < m_frozenCount) {
+            m_frozen->setColumnWidth(logical, size);
+            placeFrozen();
+        }
+    });
+    connect(m_frozen->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
+        if (logical < m_frozenCount && columnWidth(logical) != size)
+            setColumnWidth(logical, size);
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this](int logical, int from, int to) {
+        // Nothing moves into or out of the frozen columns.
+        if (m_movingBack || (logical >= m_frozenCount && to >= m_frozenCount))
+            return;
+        m_movingBack = true;
+        horizontalHeader()->moveSection(to, from);
+        m_movingBack = false;
+    });
+    connect(m_frozen->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, m_frozen->verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    connect(m_frozen->horizontalHeader(), &QHeaderView::sectionClicked, horizontalHeader(),
+            &QHeaderView::sectionClicked);
+    connect(m_frozen, &QAbstractItemView::pressed, this, [this](const QModelIndex& idx) {
+        Q_EMIT recordChosen(recordAt(idx.row()));
+        Q_EMIT selectionCountChanged(selectedCount());
+    });
+    connect(m_frozen, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& idx) {
+        if (idx.isValid())
+            Q_EMIT editRequested();
+    });
+    connect(m_frozen, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        Q_EMIT customContextMenuRequested(viewport()->mapFromGlobal(m_frozen->viewport()->mapToGlobal(pos)));
+    });
+    connect(model(), &QAbstractItemModel::modelReset, this, [this] {
+        for (int c = 0; c < model()->columnCount(); ++c)
+            m_frozen->setColumnHidden(c, c >= m_frozenCount);
+    });
+    placeFrozen();
+    m_frozen->show();
+}
+
+int TableListView::frozenWidth() const
+{
+    int w = 0;
+    for (int c = 0; c < m_frozenCount; ++c)
+        w += columnWidth(c);
+    return w;
+}
+
+void TableListView::placeFrozen()
+{
+    if (!m_frozen)
+        return;
+    const int left = verticalHeader()->isVisible() ? verticalHeader()->width() : 0;
+    m_frozen->setGeometry(frameWidth() + left, frameWidth(), frozenWidth() + 1,
+                          viewport()->height() + horizontalHeader()->height());
+    m_frozen->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+}
+
+void TableListView::resizeEvent(QResizeEvent* e)
+{
+    QTableView::resizeEvent(e);
+    placeFrozen();
+}
+
+void TableListView::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    if (!m_frozen || !index.isValid()) {
+        QTableView::scrollTo(index, hint);
+        return;
+    }
+    // A frozen cell is always in view sideways: only its row is shown.
+    const int keep = horizontalScrollBar()->value();
+    QTableView::scrollTo(index, hint);
+    if (index.column() < m_frozenCount) {
+        horizontalScrollBar()->setValue(keep);
+        return;
+    }
+    const QRect r = visualRect(index);
+    const int hidden = frozenWidth() - r.left();
+    if (hidden > 0)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - hidden);
+}
+
+void TableListView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (hint != QAbstractItemDelegate::EditNextItem && hint != QAbstractItemDelegate::EditPreviousItem) {
+        QTableView::closeEditor(editor, hint);
+        return;
+    }
+    const QModelIndex from = currentIndex();
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    const QModelIndex next = nextEditableCell(from, hint == QAbstractItemDelegate::EditNextItem);
+    if (!next.isValid())
+        return;
+    goToCell(next.row(), next.column());
+    edit(next);
+}
+
 void TableListView::keyPressEvent(QKeyEvent* e)
 {
     if (e->modifiers() & Qt::ControlModifier) {
@@ -294,7 +475,7 @@ void TableListView::keyPressEvent(QKeyEvent* e)
         }
     }
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
-        if (currentRecordRow() >= 0)
+        if (currentRecordRow() >= 0 && state() != QAbstractItemView::EditingState)
             Q_EMIT editRequested();
         return;
     }

@@ -50,6 +50,20 @@ public:
     void invertSelection();
     // Sizes the columns to their captions and the texts of the first rows.
     void fitColumns();
+    // The next (or previous) editable cell after `from` in the order the user sees: along the row
+    // through the shown columns, then on to the next row; invalid when there is none.
+    QModelIndex nextEditableCell(const QModelIndex& from, bool forward) const;
+    // Makes a cell current (its row selected, as a whole) and shows it.
+    void goToCell(int row, int column);
+
+    // Frozen columns: the first `count` columns (the id and the name) stay in place while the
+    // list scrolls sideways. They are drawn by a second view over the left edge that shares the
+    // model and the selection; the other columns cannot be moved in front of them.
+    void setFrozenColumns(int count);
+    int frozenColumns() const { return m_frozenCount; }
+    QTableView* frozenView() const { return m_frozen; }
+    // Shows a cell to the right of the frozen columns (or just its row, for a frozen cell).
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 Q_SIGNALS:
     void selectionCountChanged(int count);
@@ -59,7 +73,10 @@ Q_SIGNALS:
     void recordChosen(int record);
 
 protected:
+    void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // Tab and Shift+Tab in a cell editor go on to the next editable cell.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
@@ -77,6 +94,12 @@ private:
     int m_keptCurrent = -1;
     bool m_kept = false;      // m_keptRecords holds the user's last selection
     bool m_filtering = false; // selection changes now come from a filter, not the user
+
+    void placeFrozen();
+    int frozenWidth() const;
+    QTableView* m_frozen = nullptr;
+    int m_frozenCount = 0;
+    bool m_movingBack = false;
 };
 
 // Sizes the columns of a view to their captions and the texts of its first `sampleRows` rows

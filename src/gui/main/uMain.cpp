@@ -12,8 +12,10 @@
 #include "gui/editors/editor_registry.h"
 #include "gui/main/backup_commands.h"
 #include "gui/main/check_controller.h"
+#include "gui/main/columns_controller.h"
 #include "gui/main/file_commands.h"
 #include "gui/main/filter_controller.h"
+#include "gui/main/find_controller.h"
 #include "gui/main/language_controller.h"
 #include "gui/main/list_actions.h"
 #include "gui/main/main_lists.h"
@@ -22,6 +24,7 @@
 #include "gui/main/recent_menu.h"
 #include "gui/main/script_commands.h"
 #include "gui/main/secn_import_commands.h"
+#include "gui/main/sheet_controller.h"
 #include "gui/main/source_watcher.h"
 #include "gui/main/table_file_controller.h"
 #include "gui/main/tools_commands.h"
@@ -130,6 +133,12 @@ TfrmMain::TfrmMain(MainOptions options, QWidget* parent)
     m_backupCommands = new BackupCommands(*this);
     m_sourceWatcher = new SourceWatcher(*this);
     new LanguageController(*this);
+    // Lists edited like spreadsheets, the history dock and the modified mark.
+    new SheetController(*this);
+    // Frozen id and name columns; chosen and moved columns kept per list.
+    new ColumnsController(*this);
+    // Go to an id, find next and previous, search across every list.
+    new FindController(*this);
     connect(m_actions, &ListActions::editRequested, this, [this](TableListView* v) { openEditor(v); });
     connect(m_doc, &ScenarioDoc::changed, this, &TfrmMain::followChange);
     // The modified mark is the history's distance from the saved state.
@@ -147,7 +156,9 @@ TfrmMain::~TfrmMain() = default;
 
 QString TfrmMain::baseTitle()
 {
-    return tr("【Lorvane】剧本信息修改器 V%1 (%2)").arg(QString::fromUtf8(kVersion), QString::fromUtf8(kBuildTag));
+    // "[*]": where the modified mark shows while there are unsaved changes.
+    return tr("【Lorvane】剧本信息修改器 V%1 (%2)").arg(QString::fromUtf8(kVersion), QString::fromUtf8(kBuildTag)) +
+           QStringLiteral("[*]");
 }
 
 QString TfrmMain::gamePath() const
