@@ -140,6 +140,26 @@ void onImportDialog(const std::function<void(TfrmSecnImport*)>& drive)
     });
 }
 
+// Notes every import dialog shown while it lives and closes it again. It watches for the dialog
+// itself rather than for a while: a watch that timed out after a few timer ticks outlived the
+// check on slow timers (Wine) and closed the next import dialog of the test.
+class DialogProbe : public QObject {
+public:
+    DialogProbe() { qApp->installEventFilter(this); }
+    ~DialogProbe() override { qApp->removeEventFilter(this); }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (auto* d = qobject_cast<TfrmSecnImport*>(o); d && e->type() == QEvent::Show) {
+            seen = true;
+            QMetaObject::invokeMethod(d, &QDialog::reject, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
 QStringList cliChoices(const Choices& c)
 {
     QStringList args;
@@ -354,17 +374,12 @@ private Q_SLOTS:
         MainFixture fx;
         TfrmMain& w = fx.w();
         QSignalSpy done(&w, &TfrmMain::importDone);
-        bool opened = false;
-        onNextDialog<TfrmSecnImport>(
-            [&opened](TfrmSecnImport* d) {
-                opened = true;
-                d->reject();
-            },
-            5);
-        fx.trigger(QStringLiteral("mniImpSec"));
-        QTest::qWait(100);
-        QVERIFY(!opened);
-        QVERIFY(fx.prompter.shown.isEmpty());
+        {
+            DialogProbe probe; // the command runs its dialog before trigger returns
+            fx.trigger(QStringLiteral("mniImpSec"));
+            QVERIFY(!probe.seen);
+            QVERIFY(fx.prompter.shown.isEmpty());
+        }
 
         fx.trigger(QStringLiteral("mniShare"));
         QVERIFY(w.scenario().isOpen());
