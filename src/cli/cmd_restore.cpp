@@ -4,6 +4,7 @@
 
 #include "cli_open.h"
 #include "cli_output.h"
+#include "container/save_journal.h"
 #include "settings/app_paths.h"
 #include "settings/sec_ini.h"
 #include "util/backup.h"
@@ -129,7 +130,9 @@ int run(const cli::Args& a)
         if (!b.entry.copies.isEmpty())
             out << "the present files kept as backup " << b.entry.stamp << '\n';
     }
-    const BackupOutcome r = session.restore(*chosen);
+    // Under the source's lock, and a journal of an unfinished save dropped: it must never roll
+    // the restored files back.
+    const BackupOutcome r = restoreSourceBackup(session, *chosen);
     if (!r.ok)
         return cli::writeError(QStringLiteral("restoring backup %1 failed: %2").arg(chosen->stamp, failure(r)));
     out << "backup " << chosen->stamp << " (" << chosen->time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))

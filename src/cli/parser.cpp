@@ -395,6 +395,9 @@ int runCommand(const Command& c, const QStringList& given)
     CLI::App app(c.name);
     app.set_help_flag();
     app.allow_extras();
+    // Options are spelled the same on every system: on Windows CLI11 would take "/x" for an
+    // option, and a path like /games/lorvane with it.
+    app.allow_windows_style_options(false);
     CLI::Option* help = app.add_flag("-h,--help");
     std::vector<CLI::Option*> positional, options;
     for (const Spec::Positional& p : s.m_args)
