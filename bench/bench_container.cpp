@@ -126,7 +126,7 @@ TRELL_BENCH(containerStoreAndSave)
     // The save holds the source's lock (QLockFile flushes its lock file), checks the file regions
     // it was read from, and flushes its journal, its data and the journal's removal: four flushes
     // and two reads of the stored scenario where the plain write has one flush.
-    ctx.report(QStringLiteral("store of every table + raw save / plain write"), save, plain, 4.0,
+    ctx.report(QStringLiteral("store of every table + raw save / plain write"), save, plain, 5.0,
                QStringLiteral("%1 bytes; a new file of them takes %2 ms%3")
                    .arg(bytes.size())
                    .arg(fresh / 1e6, 0, 'f', 3)

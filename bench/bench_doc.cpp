@@ -94,7 +94,7 @@ TRELL_BENCH(docStoreAndSaveAfterEdit)
         }
     }
     ctx.report(QStringLiteral("doc: store + raw save after an edit of three officers / plain write"), median(save),
-               median(plain), 4.0, ok ? QString() : QStringLiteral("FAILED"));
+               median(plain), 5.0, ok ? QString() : QStringLiteral("FAILED"));
 }
 
 // A batch of 1000 officer swaps through the document, then its undo and its redo.

@@ -241,34 +241,64 @@ int damagedArchiveEntry(QFile& d0, qint64 size1)
     return -2;
 }
 
-// A fingerprint of [pos, pos + len) of `f` (fewer bytes at its end), read in pieces: two chains
-// of Qt's fast hash with different seeds, 128 bits. It tells this program's own state of a file
-// from another one; it is only compared within the run that made it.
+// A fingerprint of bytes, taken in pieces of up to a mebibyte: two chains of Qt's fast hash with
+// different seeds, 128 bits. It tells this program's own state of a file from another one; it is
+// only compared within the run that made it.
+class Fingerprint {
+public:
+    static constexpr qint64 kPiece = qint64(1) << 20;
+    explicit Fingerprint(qint64 length)
+        : m_h1(std::size_t(length))
+        , m_h2(~std::size_t(length) ^ std::size_t(0x9E3779B97F4A7C15ull))
+    {
+    }
+    void add(QByteArrayView piece)
+    {
+        m_h1 = qHashBits(piece.data(), std::size_t(piece.size()), m_h1);
+        m_h2 = qHashBits(piece.data(), std::size_t(piece.size()), m_h2 * 31 + 7);
+    }
+    QByteArray result() const
+    {
+        return QByteArray(reinterpret_cast<const char*>(&m_h1), sizeof m_h1) +
+               QByteArray(reinterpret_cast<const char*>(&m_h2), sizeof m_h2);
+    }
+    // The fingerprint of bytes held in memory, as hashRegion takes it of the same bytes in a file.
+    static QByteArray of(QByteArrayView bytes)
+    {
+        Fingerprint f(bytes.size());
+        for (qint64 at = 0; at < bytes.size(); at += kPiece)
+            f.add(bytes.sliced(at, std::min(kPiece, bytes.size() - at)));
+        return f.result();
+    }
+
+private:
+    std::size_t m_h1, m_h2;
+};
+
+// The fingerprint of [pos, pos + len) of `f` (fewer bytes at its end).
 bool hashRegion(QFile& f, qint64 pos, qint64 len, QByteArray& hash)
 {
     const qint64 size = f.size();
     if (pos < 0 || len < 0)
         return false;
     const qint64 end = pos >= size ? pos : std::min(size, pos + len);
-    std::size_t h1 = std::size_t(end - pos), h2 = ~std::size_t(end - pos) ^ 0x9E3779B97F4A7C15ull;
+    Fingerprint fp(end - pos);
     for (qint64 at = pos; at < end;) {
         QByteArray piece;
-        const qint64 n = std::min<qint64>(qint64(1) << 20, end - at);
+        const qint64 n = std::min(Fingerprint::kPiece, end - at);
         if (!readExact(f, at, n, piece, nullptr))
             return false;
-        h1 = qHashBits(piece.constData(), std::size_t(piece.size()), h1);
-        h2 = qHashBits(piece.constData(), std::size_t(piece.size()), h2 * 31 + 7);
+        fp.add(piece);
         at += n;
     }
-    hash = QByteArray(reinterpret_cast<const char*>(&h1), sizeof h1) +
-           QByteArray(reinterpret_cast<const char*>(&h2), sizeof h2);
+    hash = fp.result();
     return true;
 }
 
 // The regions `info` was read from as they are now: an archive scenario's entry in DATA0.S13 and
 // its stored bytes in DATA1.S13 (with DATA0.S13's size; DATA1.S13 grows when another scenario is
 // appended, which leaves this one alone), a DLC or stand-alone file whole.
-SourceStamp stampOf(const TKT_SecInfo& info)
+SourceStamp stampOf(const TKT_SecInfo& info, const QByteArray* stored = nullptr)
 {
     SourceStamp st;
     auto add = [&st](QFile& f, qint64 pos, qint64 len) {
@@ -291,7 +321,12 @@ SourceStamp stampOf(const TKT_SecInfo& info)
         if (readExact(d0, entryPos, sizeof(TKT_DataEntry), raw, nullptr)) {
             TKT_DataEntry e;
             std::memcpy(&e, raw.constData(), sizeof e);
-            add(d1, e.Pos, e.Len);
+            // Right after a save the stored bytes are the blob just written: no need to read them.
+            if (stored && e.Pos == info.S_Pos && qint64(e.Len) == stored->size() && e.Pos >= 0 &&
+                e.Pos <= d1.size() - stored->size())
+                st.regions.push_back({d1.fileName(), e.Pos, e.Len, Fingerprint::of(*stored)});
+            else
+                add(d1, e.Pos, e.Len);
         }
         return st;
     }
@@ -912,7 +947,9 @@ SecnOutcome SaveSecn(Scenario& s, TableStore store, BackupSession* backups, cons
     }
     r.backupPath = backupPath;
     r.rolledBack = rolledBack;
-    if (r.ok() || r.recovery != SaveRecovery::None)
+    if (r.ok())
+        s.sourceStamp = stampOf(s.SecInfo, &s.msSecData);
+    else if (r.recovery != SaveRecovery::None)
         s.sourceStamp = stampOf(s.SecInfo);
     return r;
 }
