@@ -173,7 +173,7 @@
 <context>
     <name>trell::EditorDialog</name>
     <message>
-        <location filename="../src/gui/base/edit_scheme.cpp" line="+65"/>
+        <location filename="../src/gui/base/edit_scheme.cpp" line="+67"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -183,12 +183,29 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+255"/>
+        <location line="+134"/>
+        <source>所选 %1 条记录中此项有 %2 种不同的值</source>
+        <translation>The %1 selected records hold %2 different values here</translation>
+    </message>
+    <message>
+        <location line="+259"/>
         <source>修改%1</source>
         <translation>Edit %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+22"/>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>以下各项不是有效范围内的数字，请改正后再确定：
+%1</source>
+        <translation>These fields do not hold a number in their range; correct them, then confirm again:
+%1</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>多选修改</source>
         <translation>Multiple Selection</translation>
     </message>
@@ -198,7 +215,7 @@
         <translation>%1 [%2]</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+29"/>
         <source>无</source>
         <translation>None</translation>
     </message>
@@ -208,6 +225,7 @@
         <translation>Template applied!</translation>
     </message>
     <message>
+        <location line="-347"/>
         <location filename="../src/gui/base/form_grid.cpp" line="+40"/>
         <source>范围：%1</source>
         <translation>Range: %1</translation>

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+
+#include <cstring>
 #include <QVBoxLayout>
 
 using namespace trell;
@@ -81,7 +83,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("field");
-        QTest::addColumn<qint64>("expected"); // −1: every record keeps its own value
+        QTest::addColumn<qint64>("expected"); // −1: refused, the dialog stays open and nothing changes
         QTest::newRow("300 in 0-255") << "edtInitForce"
                                       << "300"
                                       << "InitForce" << qint64(-1);
@@ -119,8 +121,25 @@ private Q_SLOTS:
         for (int id : ids)
             before << readField(&g(id), *f);
         edit<TfrmGeneral>(fx(), "lvGeneral", ids, [&](TfrmGeneral* d) {
-            d->findChild<QLineEdit*>(control)->setText(text);
-            ok(d);
+            QLineEdit* e = d->findChild<QLineEdit*>(control);
+            QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(e, Qt::Key_Delete);
+            QTest::keyClicks(e, text);
+            if (expected != -1) {
+                QCOMPARE(e->property("inputRefused").toBool(), false);
+                ok(d);
+                return;
+            }
+            // Marked while typing: a red frame and the range in the tooltip.
+            const EditorDialog::Binding* b = d->bindingOf(e);
+            const QString range = EditorDialog::rangeText(*b);
+            QVERIFY(e->property("inputRefused").toBool());
+            QVERIFY(e->styleSheet().contains(QLatin1String("border")));
+            QVERIFY2(e->toolTip().contains(range), qPrintable(e->toolTip()));
+            // 武力 typed right as well: the message names only the refused field.
+            edt(d, "edtInitGovern")->setText(QStringLiteral("77"));
+            okRefused(d, fx().prompter, {e->accessibleName() + QStringLiteral("：") + range});
+            d->reject();
         });
         for (int k = 0; k < ids.size(); ++k) {
             const qint64 now = readField(&g(ids[k]), *f);
@@ -136,6 +155,39 @@ private Q_SLOTS:
             QCOMPARE(int(bytes[0]), 0x78);
             QCOMPARE(int(bytes[1]), 0xEC);
         }
+    }
+
+    void refusedInputNamesEveryField()
+    {
+        // Two refused edits and a good one: Enter shows one message naming both with their
+        // ranges, in the dialog's order, and focuses the first; once mended, OK stores them all.
+        const QByteArray before = QByteArray(reinterpret_cast<const char*>(&g(45)), sizeof(TS13PKS_General));
+        edit<TfrmGeneral>(fx(), "lvGeneral", {45}, [&](TfrmGeneral* d) {
+            QLineEdit* force = edt(d, "edtInitForce");
+            QLineEdit* birth = edt(d, "edtBirth");
+            force->setText(QStringLiteral("300"));
+            birth->setText(QStringLiteral("351"));
+            edt(d, "edtInitGovern")->setText(QStringLiteral("77"));
+            const QString forceLine = force->accessibleName() + QStringLiteral("：0-255");
+            const QString birthLine = birth->accessibleName() + QStringLiteral("：") +
+                                      EditorDialog::rangeText(*d->bindingOf(birth));
+            okRefused(d, fx().prompter, {forceLine, birthLine});
+            QVERIFY(fx().prompter.lastText().indexOf(forceLine) < fx().prompter.lastText().indexOf(birthLine));
+            QCOMPARE(d->focusWidget(), force);
+            QCOMPARE(std::memcmp(&g(45), before.constData(), before.size()), 0);
+            // Enter does what OK does.
+            QTest::keyClick(edt(d, "edtInitGovern"), Qt::Key_Return);
+            QVERIFY(d->isVisible());
+            // Mended while typing: the marks go.
+            force->setText(QStringLiteral("99"));
+            QVERIFY(!force->property("inputRefused").toBool());
+            QVERIFY(force->styleSheet().isEmpty());
+            birth->setText(QStringLiteral("200"));
+            ok(d);
+        });
+        QCOMPARE(int(g(45).InitForce), 99);
+        QCOMPARE(int(g(45).InitGovern), 77);
+        QCOMPARE(int(g(45).Birth), 200);
     }
 
     void pastedTextIsFiltered()

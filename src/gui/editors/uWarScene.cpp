@@ -323,7 +323,7 @@ void TfrmWarScene::SetArr()
         const char* const parts[4] = {".x", ".y", ".Other1", ".Other2"};
         for (int j = 0; j < 4; ++j)
             e.fields.push_back(
-                FieldEdit{field((p.field + QLatin1String(parts[j])).toLatin1().constData()), bytes[j], p.cleared});
+                FieldEdit{field((p.field + QLatin1String(parts[j])).toLatin1().constData()), bytes[j], p.cleared, {}});
     }
     m_ctx.doc.run(commandText(), [&e](Scenario& s, QStringList&) { applyRecordEdit(s, e); });
 }
