@@ -1043,7 +1043,7 @@ Then click OK to import.</translation>
         <translation>Loading the registered-officer save failed. Check that no other program is using it and that it is a valid save!</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <source>是否要导入信息到剧本中？</source>
         <translation>Import the data into the scenario?</translation>
     </message>
@@ -1348,7 +1348,7 @@ Then click OK to import.</translation>
         <translation>Start year:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>开始月：</source>
         <translation>Start month:</translation>
     </message>
@@ -1933,7 +1933,7 @@ lp16: wounded recovery (with 10000 wounded, 10 points raise the recovery from 17
         <translation>Pass</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>势力：</source>
         <translation>Force:</translation>
     </message>
@@ -2448,7 +2448,7 @@ lp16: wounded recovery (with 10000 wounded, 10 points raise the recovery from 17
         <translation>Morale:</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <location line="+4"/>
         <source>提示信息</source>
         <translation>Information</translation>
@@ -2509,7 +2509,7 @@ lp16: wounded recovery (with 10000 wounded, 10 points raise the recovery from 17
         <translation>Apply template: with Default ticked the default parameters are the template, otherwise the open scenario&apos;s parameters are</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+75"/>
         <source>战法名称%1</source>
         <translation>Tactic %1</translation>
     </message>
@@ -2519,7 +2519,7 @@ lp16: wounded recovery (with 10000 wounded, 10 points raise the recovery from 17
         <translation>None</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+27"/>
         <source>读取默认战法参数失败，“DataRes\默认参数模板.S13”文件不存在或格式有误！！！</source>
         <translation>Reading the default tactic parameters failed: the file “DataRes\默认参数模板.S13” does not exist or has a wrong format!</translation>
     </message>
@@ -2529,7 +2529,7 @@ lp16: wounded recovery (with 10000 wounded, 10 points raise the recovery from 17
         <translation>The default parameter template holds only %1 tactics and none with template number %2; nothing was copied!</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>套取复制参数完成！！！</source>
         <translation>Template parameters copied!</translation>
     </message>
@@ -2794,7 +2794,12 @@ lp10: bound troop type</translation>
         <translation>Battlefield</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+20"/>
+        <source>范围：%1</source>
+        <translation>Range: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>守城兵器位置</source>
         <translation>Defence weapon positions</translation>
     </message>

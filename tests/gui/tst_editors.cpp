@@ -190,6 +190,51 @@ private Q_SLOTS:
         QCOMPARE(int(g(45).Birth), 200);
     }
 
+    void mixedValuesMarked()
+    {
+        // Three officers: 武力 has two values among them, 统率 one, 性别 three, 禁止出仕 two. The
+        // dialog shows the current officer's values; the fields that differ are tinted and say
+        // how many values there are, until touched (a check box: while its state differs).
+        setUpScenario(fx().w(), [](Scenario& sc) {
+            for (int k = 0; k < 3; ++k) {
+                TS13PKS_General& o = sc.S13GeneralPKArr[std::size_t(70 + k)];
+                o.InitForce = Byte(k == 2 ? 90 : 80);
+                o.InitGovern = 60;
+                o.Sex = Byte(k);
+                o.BanOffs = Byte(k == 0 ? 0 : 1);
+            }
+        });
+        auto mixed = [](QWidget* w) { return w->property("mixedValues").toBool(); };
+        edit<TfrmGeneral>(fx(), "lvGeneral", {70, 71, 72}, [&](TfrmGeneral* d) {
+            QLineEdit* force = edt(d, "edtInitForce");
+            QCOMPARE(force->text(), QStringLiteral("80"));
+            QVERIFY(mixed(force));
+            QVERIFY(force->toolTip().endsWith(QStringLiteral("所选 3 条记录中此项有 2 种不同的值")));
+            QVERIFY(force->styleSheet().contains(QLatin1String("background")));
+            QVERIFY(!mixed(edt(d, "edtInitGovern")));
+            QVERIFY(edt(d, "edtInitGovern")->styleSheet().isEmpty());
+            QVERIFY(mixed(cbb(d, "cbbSex")));
+            QVERIFY(cbb(d, "cbbSex")->toolTip().endsWith(QStringLiteral("所选 3 条记录中此项有 3 种不同的值")));
+            QCheckBox* ban = chk(d, "chkBanOffs");
+            QVERIFY(mixed(ban));
+            // Touched: the field will be unified, the mark goes.
+            force->setText(QStringLiteral("85"));
+            QVERIFY(!mixed(force));
+            QVERIFY(!force->toolTip().contains(QStringLiteral("种不同的值")));
+            ban->click();
+            QVERIFY(!mixed(ban));
+            ban->click(); // back as shown: nothing will be written, the mark is back
+            QVERIFY(mixed(ban));
+            d->reject();
+        });
+        // One officer: nothing to mark.
+        edit<TfrmGeneral>(fx(), "lvGeneral", {72}, [&](TfrmGeneral* d) {
+            for (const auto& b : d->bindings())
+                QVERIFY2(!mixed(b->control), qPrintable(b->control->objectName()));
+            d->reject();
+        });
+    }
+
     void pastedTextIsFiltered()
     {
         edit<TfrmGeneral>(fx(), "lvGeneral", {50}, [](TfrmGeneral* d) {

@@ -115,6 +115,9 @@ TfrmTactic::TfrmTactic(EditorContext ctx, QWidget* parent)
     convertUnits(*bindingOf(findChild<QLineEdit*>(QStringLiteral("edtDurTime"))), tactic::kDurTimeUnit, kNoneWord);
     convertRange(*bindingOf(findChild<QLineEdit*>(QStringLiteral("edtResultRange"))));
     convertRange(*bindingOf(findChild<QLineEdit*>(QStringLiteral("edtGoalRange"))));
+    // The effect type bytes take 0 to 255, but the game knows no 255 there: the hint says 0-254.
+    for (const char* name : {"edtlpC", "edtlpD", "edtlpE", "edtlp1E"})
+        rangeHint(findChild<QLineEdit*>(QLatin1String(name)), 0, 254);
 
     // The help panel.
     auto* grpHelp = new QGroupBox(tr("提示信息"), this);

@@ -96,6 +96,9 @@ TfrmWarScene::TfrmWarScene(EditorContext ctx, QWidget* parent)
         QLineEdit* e = addEdit(QStringLiteral("edt") + name, f);
         e->setMaximumWidth(kEditWidth);
         b.add(fieldCaption(name), e, false, true);
+        // The sub-camp bytes take 0 to 255; the hint names the codes the game uses.
+        if (name != QLatin1String("lp5") && name != QLatin1String("lp6"))
+            e->setToolTip(tr("范围：%1").arg(QStringLiteral("0-254")));
     }
     lay->addLayout(bytesGrid);
 
