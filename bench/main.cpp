@@ -1,8 +1,10 @@
 // trellbench: measures the hot paths as ratios against a baseline measured in the same run.
-// Usage: trellbench [name …]   (no names: every measurement)
+// Usage: trellbench [--list] [NAME …]   (no names: every measurement; trellbench --help)
 
 #include "bench.h"
 #include "demo_folder.h"
+#include "util/std_streams.h"
+#include "version.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -107,6 +109,7 @@ void quiet(QtMsgType type, const QMessageLogContext& ctx, const QString& text)
 
 int main(int argc, char* argv[])
 {
+    trell::useBinaryStdStreams();
     g_previous = qInstallMessageHandler(quiet);
 #ifdef TRELL_BENCH_GUI
     // The GUI measurements paint offscreen; a display is neither needed nor wanted.
@@ -116,7 +119,67 @@ int main(int argc, char* argv[])
 #else
     QCoreApplication app(argc, argv);
 #endif
-    const QStringList wanted = QCoreApplication::arguments().mid(1);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    const auto all = trell::bench::registry();
+    QStringList wanted;
+    bool list = false;
+    for (const QString& a : args) {
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            QTextStream(stdout)
+                << "usage: trellbench [--list] [NAME …]\n\n"
+                   "Measures the hot paths of Trellmoor as ratios against baselines, one line each, and exits with 1\n"
+                   "when a measurement is outside its limit.\n\n"
+                   "arguments:\n"
+                   "  NAME        run only the measurements whose name contains NAME (letters in any case)\n\n"
+                   "options:\n"
+                   "  --list      list the measurements (those NAME selects) instead of running them\n"
+                   "  --version   the program's version\n"
+                   "  -h, --help  this help\n\n"
+                   "exit codes:\n"
+                   "  0  every measurement within its limit\n"
+                   "  1  a measurement outside its limit\n"
+                   "  2  bad usage: an unknown option, a NAME that selects nothing\n\n"
+                   "example:\n"
+                   "  trellbench Open\n";
+            return 0;
+        }
+        if (a == QLatin1String("--version")) {
+            QTextStream(stdout) << "trellbench " << trell::kVersion << " (" << trell::kBuildTag << ")\n";
+            return 0;
+        }
+        if (a == QLatin1String("--list")) {
+            list = true;
+        } else if (a.startsWith(QLatin1Char('-'))) {
+            QTextStream(stderr) << "trellbench: unknown option " << a << "\nusage: trellbench [--list] [NAME …]\n";
+            return 2;
+        } else {
+            wanted << a;
+        }
+    }
+    const auto selected = [&](const trell::bench::Entry& e) {
+        if (wanted.isEmpty())
+            return true;
+        for (const QString& w : wanted) {
+            if (QString::fromLatin1(e.name).contains(w, Qt::CaseInsensitive))
+                return true;
+        }
+        return false;
+    };
+    for (const QString& w : wanted) {
+        if (std::none_of(all.begin(), all.end(), [&](const trell::bench::Entry& e) {
+                return QString::fromLatin1(e.name).contains(w, Qt::CaseInsensitive);
+            })) {
+            QTextStream(stderr) << "trellbench: no measurement named like " << w << " (trellbench --list)\n";
+            return 2;
+        }
+    }
+    if (list) {
+        for (const auto& e : all) {
+            if (selected(e))
+                QTextStream(stdout) << e.name << '\n';
+        }
+        return 0;
+    }
     QTemporaryDir dir;
     trell::bench::Context ctx;
     ctx.setTempDir(dir.path());
@@ -125,7 +188,7 @@ int main(int argc, char* argv[])
     std::stable_partition(entries.begin(), entries.end(),
                           [](const trell::bench::Entry& e) { return !QByteArray(e.name).contains("Memory"); });
     for (const auto& e : entries) {
-        if (!wanted.isEmpty() && !wanted.contains(QString::fromLatin1(e.name)))
+        if (!selected(e))
             continue;
         e.fn(ctx);
     }

@@ -6,6 +6,12 @@ if(TRELL_WERROR)
   target_compile_options(trell_options INTERFACE $<$<CXX_COMPILER_ID:GNU,Clang>:-Werror>)
 endif()
 target_compile_definitions(trell_options INTERFACE QT_NO_CAST_FROM_BYTEARRAY)
+if(WIN32)
+  # The main thread's stack as large as on Linux (8 MiB; Windows reserves 1 MiB unless told):
+  # the tables of a scenario are big value types, and a copy that lands on the stack must not
+  # end the program there and not here.
+  target_link_options(trell_options INTERFACE -Wl,--stack,8388608)
+endif()
 if(TRELL_SANITIZE)
   target_compile_options(trell_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                          -fno-sanitize-recover=undefined)
@@ -22,7 +28,14 @@ function(trell_add_test name)
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE trell_options Qt6::Test ${T_LIBS})
-  add_test(NAME ${name} COMMAND ${name})
+  if(WIN32 AND CMAKE_CROSSCOMPILING_EMULATOR)
+    add_test(NAME ${name}
+             COMMAND ${CMAKE_COMMAND} -DRUNNER=${CMAKE_CROSSCOMPILING_EMULATOR} -DEXE=$<TARGET_FILE:${name}>
+                     -DLOG=${CMAKE_BINARY_DIR}/tests/${name}.log -DGUI=${T_GUI}
+                     -P ${PROJECT_SOURCE_DIR}/cmake/RunWindowsTest.cmake)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   set(env "QT_QPA_PLATFORM=offscreen")
   if(TRELL_SANITIZE)
     list(APPEND env "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1"

@@ -105,6 +105,15 @@ int main(int argc, char* argv[])
     ok = ok && put(sec, QStringLiteral("shared"), plainBlob(stSharePK, -1).left(512)) &&
          put(sec, QStringLiteral("independent"), plainBlob(stSecPK, 101).left(512));
     ok = ok && tableSeeds(root + QStringLiteral("/table_import"));
+    // Patches: one of each kind of line, and one across modes.
+    const QString pr = root + QStringLiteral("/patch_reader");
+    ok = ok &&
+         put(pr, QStringLiteral("shared"),
+             "trellmoor-patch\t1\tstSharePK\tstSharePK\nlist\tid\tfield\told\tnew\tname\n"
+             "lvGeneral\t3\tInitForce\t0\t77\t\xE6\x9B\xB9\nlvGeneral\t3\tYLValue\t0\t-12\t\n"
+             "lvCity\t7\tMoney\t0\t3000000000\t\nlvGlobalInfo\t0\tUnk9[1]\t0\t5\t\n# note\r\n") &&
+         put(pr, QStringLiteral("across"),
+             "trellmoor-patch\t1\tstSecPK\tstSecPK\nlvI_General\t5\tLoyal\t0\t9\nlvCorps\t2\tPowerID\t0\t1\n");
     // The third byte picks the size the import target stretches the seed to: 2 is within bounds.
     auto importSeed = [](TKT_SecMode mode, int secId) {
         QByteArray b = plainBlob(mode, secId).left(512);

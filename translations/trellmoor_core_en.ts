@@ -244,6 +244,100 @@
     </message>
 </context>
 <context>
+    <name>CityMap</name>
+    <message>
+        <location filename="../src/core/graph/city_graph.cpp" line="+18"/>
+        <source>人口</source>
+        <translation>Population</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>兵役人口</source>
+        <translation>Draftable population</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>资金</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>军粮</source>
+        <translation>Food</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>最大耐久</source>
+        <translation>Max durability</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>民心</source>
+        <translation>Public support</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>商业</source>
+        <translation>Commerce</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>农业</source>
+        <translation>Agriculture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>文化</source>
+        <translation>Culture</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../src/render/city_map.cpp" line="+22"/>
+        <source>无势力</source>
+        <translation>No force</translation>
+    </message>
+    <message>
+        <location filename="../src/render/city_map.cpp" line="-3"/>
+        <source>势力</source>
+        <translation>Forces</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>州</source>
+        <translation>Provinces</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>地方</source>
+        <translation>Regions</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1（%2城）</source>
+        <translation>%1 (cities: %2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>节点大小：%1</source>
+        <translation>Node size: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>州都</source>
+        <translation>Provincial seat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>单向邻接</source>
+        <translation>One-sided link</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>邻接</source>
+        <translation>Neighbour link</translation>
+    </message>
+</context>
+<context>
     <name>CityRep</name>
     <message>
         <location filename="../src/core/ops/city_rep.cpp" line="+96"/>
@@ -1759,7 +1853,7 @@
 <context>
     <name>FailReason</name>
     <message>
-        <location filename="../src/core/util/fail_reason.cpp" line="+60"/>
+        <location filename="../src/core/util/fail_reason.cpp" line="+118"/>
         <source>文件不存在</source>
         <translation>The file does not exist</translation>
     </message>
@@ -1772,6 +1866,11 @@
         <location line="+1"/>
         <source>没有读取权限</source>
         <translation>No permission to read</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>文件被其他程序占用</source>
+        <translation>The file is in use by another program</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2000,7 +2099,12 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>An officer&apos;s affinity list names the same officer more than once</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+2"/>
+        <source>单向的邻接：邻近都市中没有本城</source>
+        <translation>One-sided neighbour link: the neighbour does not list this city</translation>
+    </message>
+    <message>
+        <location line="+106"/>
         <source>无</source>
         <translation>None</translation>
     </message>
@@ -2015,7 +2119,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>ceasefires</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+102"/>
         <source>%1 %2 不存在：%1编号为 0–%3</source>
         <translation>%1 %2 does not exist: %1 IDs are 0–%3</translation>
     </message>
@@ -2061,6 +2165,11 @@ updates both cities&apos; governor, corps and three ministers</translation>
     </message>
     <message>
         <location line="+32"/>
+        <source>城市 %1 的邻近都市中没有城市 %2</source>
+        <translation>City %1 does not list city %2 among its neighbours</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>势力</source>
         <translation>force</translation>
     </message>
@@ -3321,6 +3430,159 @@ updates both cities&apos; governor, corps and three ministers</translation>
     </message>
 </context>
 <context>
+    <name>PatchFile</name>
+    <message>
+        <location filename="../src/core/patch/patch_file.cpp" line="+141"/>
+        <source>第 %1 行：%2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>错误太多，其余未列出</source>
+        <translation>Too many errors; the rest are not listed</translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>不是补丁文件（第一行应为 “%1&lt;TAB&gt;版本&lt;TAB&gt;模式&lt;TAB&gt;模式”）</source>
+        <translation>Not a patch file (the first line must be “%1&lt;TAB&gt;version&lt;TAB&gt;mode&lt;TAB&gt;mode”)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>不支持的补丁版本 %1（本程序读取版本 %2）</source>
+        <translation>Unsupported patch version %1 (this program reads version %2)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>未知的剧本模式（应为 stSharePK 或 stSecPK）</source>
+        <translation>Unknown scenario mode (must be stSharePK or stSecPK)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>应有 5 或 6 列（列表、编号、字段、旧值、新值、名称），只有 %1 列</source>
+        <translation>Expected 5 or 6 cells (list, id, field, old, new, name), found %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 剧本中没有列表 %2</source>
+        <translation>A %1 scenario has no list %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>编号 %1 不在 %2 的 0～%3 之内</source>
+        <translation>Id %1 is not within 0–%3 of %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>字段名 %1 无效</source>
+        <translation>Invalid field name %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 的记录没有字段 %2</source>
+        <translation>The records of %1 have no field %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>字段 %1 存不下旧值 “%2” 或新值 “%3”</source>
+        <translation>Field %1 cannot hold the old value “%2” or the new value “%3”</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 %2 的字段 %3 重复出现</source>
+        <translation>Field %3 of %1 %2 appears twice</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>不是补丁文件：文件是空的</source>
+        <translation>Not a patch file: the file is empty</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>文件太大（超过 %1 MiB）</source>
+        <translation>The file is too large (more than %1 MiB)</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>目标剧本没有这个表</source>
+        <translation>the target scenario has no such table</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>目标剧本的表只有 %1 条记录</source>
+        <translation>the target scenario&apos;s table has only %1 records</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>目标剧本的记录没有字段 %1</source>
+        <translation>the target scenario&apos;s records have no field %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>两种剧本中字段 %1 的宽度不同</source>
+        <translation>field %1 has different widths in the two kinds of scenario</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>目标字段存不下新值 %1</source>
+        <translation>the target field cannot hold the new value %1</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>应用 %1 项，已存在 %2 项，冲突 %3 项，跳过 %4 项</source>
+        <translation>%1 to apply, %2 already there, %3 conflicts, %4 skipped</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>应用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>已存在</source>
+        <translation>Already there</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>冲突</source>
+        <translation>Conflict</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>跳过</source>
+        <translation>Skipped</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>第 %1 行 %2 %3 %4</source>
+        <translation>Line %1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1：冲突，目标为 %2（补丁 %3 → %4）</source>
+        <translation>%1: conflict, the target holds %2 (patch %3 → %4)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1：跳过，%2</source>
+        <translation>%1: skipped, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1：已存在 %2</source>
+        <translation>%1: already %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1：%2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>应用补丁 %1</source>
+        <translation>Apply Patch %1</translation>
+    </message>
+</context>
+<context>
     <name>RefTargets</name>
     <message>
         <location filename="../src/core/model/ref_targets.cpp" line="+25"/>
@@ -3411,6 +3673,59 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <location line="+1"/>
         <source>国号</source>
         <translation>Country name</translation>
+    </message>
+</context>
+<context>
+    <name>RelationGraph</name>
+    <message>
+        <location filename="../src/core/graph/relation_graph.cpp" line="+16"/>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>势力：%1</source>
+        <translation>Force: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>父亲</source>
+        <translation>Father</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>母亲</source>
+        <translation>Mother</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>配偶</source>
+        <translation>Spouse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>义兄弟</source>
+        <translation>Sworn sibling</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>绊</source>
+        <translation>Bond</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>仇敌</source>
+        <translation>Enemy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>所属势力</source>
+        <translation>Serves</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>君主</source>
+        <translation>Ruler</translation>
     </message>
 </context>
 <context>
@@ -3769,7 +4084,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
 <context>
     <name>ScenarioName</name>
     <message>
-        <location filename="../src/core/container/scenario_io.cpp" line="+24"/>
+        <location filename="../src/core/container/scenario_io.cpp" line="+26"/>
         <source>黄巾之乱</source>
         <translation>The Yellow Turban Rebellion</translation>
     </message>
@@ -3878,6 +4193,95 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <location line="+1"/>
         <source>独立剧本</source>
         <translation>Independent scenario</translation>
+    </message>
+</context>
+<context>
+    <name>Script</name>
+    <message>
+        <location filename="../src/core/script/script_run.cpp" line="+170"/>
+        <source>本剧本没有列表 %1</source>
+        <translation>This scenario has no list %1</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <location line="+62"/>
+        <source>%1：没有字段 %2</source>
+        <translation>%1: no field %2</translation>
+    </message>
+    <message>
+        <location line="-47"/>
+        <source>%1：需要 %2 个字节的字符串</source>
+        <translation>%1: needs a string of %2 bytes</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1：需要整数，不是 %2</source>
+        <translation>%1: needs an integer, not %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1：%2 超出字段宽度 %3～%4</source>
+        <translation>%1: %2 is outside the field&apos;s width %3–%4</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1：%2 超出范围 %3～%4</source>
+        <translation>%1: %2 is outside the range %3–%4</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>脚本已结束，不能再写入</source>
+        <translation>The script has ended and cannot write any more</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>%1 没有列 %2</source>
+        <translation>%1 has no column %2</translation>
+    </message>
+    <message>
+        <location line="+169"/>
+        <source>脚本不能使用 __gc 元方法</source>
+        <translation>Scripts cannot use the __gc metamethod</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>脚本执行超过 %1 条指令，已停止（死循环？）</source>
+        <translation>The script ran more than %1 instructions and was stopped (an endless loop?)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>脚本运行超过 %1 秒，已停止（死循环？）</source>
+        <translation>The script ran longer than %1 seconds and was stopped (an endless loop?)</translation>
+    </message>
+    <message>
+        <location line="+163"/>
+        <source>无法启动脚本引擎（内存不足）</source>
+        <translation>The script engine could not start (out of memory)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>无法启动脚本引擎：%1</source>
+        <translation>The script engine could not start: %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>（输出过长，其余省略）</source>
+        <translation>(output too long; the rest is left out)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1：脚本用尽了 %2 MiB 内存，已停止</source>
+        <translation>%1: the script used up %2 MiB of memory and was stopped</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1：脚本出错</source>
+        <translation>%1: the script failed</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>运行脚本 %1</source>
+        <translation>Run Script %1</translation>
     </message>
 </context>
 <context>
@@ -4066,7 +4470,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
 <context>
     <name>SecnOutcome</name>
     <message>
-        <location filename="../src/core/container/scenario_io.cpp" line="+324"/>
+        <location filename="../src/core/container/scenario_io.cpp" line="+416"/>
         <source>数据已损坏（解压失败）</source>
         <translation>The data is damaged (unpacking failed)</translation>
     </message>
@@ -4114,7 +4518,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>Characters follow a closing quotation mark</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+86"/>
         <location line="+7"/>
         <source>文件太大（超过 %1 MiB）</source>
         <translation>The file is too large (over %1 MiB)</translation>

@@ -95,26 +95,89 @@
     </message>
 </context>
 <context>
+    <name>trell::CityMapPanel</name>
+    <message>
+        <location filename="../src/gui/tools/city_map_panel.cpp" line="+22"/>
+        <source>着色：</source>
+        <translation>Colour:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>势力</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>州</source>
+        <translation>Province</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>地方</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>着色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>大小：</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>（相同）</source>
+        <translation>(all alike)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>重新布局</source>
+        <translation>Lay Out Again</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>导出…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>导出势力地图</source>
+        <translation>Export Force Map</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>势力地图</source>
+        <translation>Force Map</translation>
+    </message>
+</context>
+<context>
     <name>trell::ComparePanel</name>
     <message>
         <location filename="../src/gui/tools/compare_panel.cpp" line="+131"/>
-        <location line="+226"/>
+        <location line="+231"/>
         <source>表格以外的字节只列出、不合并：它们不属于文档中可撤销的表格数据。</source>
         <translation>Bytes outside the tables are listed, not merged: they are not part of the table data the document can undo.</translation>
     </message>
     <message>
-        <location line="-220"/>
+        <location line="-225"/>
         <source>%1（%2 个字段）</source>
         <translation>%1 (%2 fields)</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+248"/>
+        <location line="+253"/>
         <source>表格以外的字节（%1 段）</source>
         <translation>Bytes outside the tables (%1 ranges)</translation>
     </message>
     <message>
-        <location line="-242"/>
+        <location line="-247"/>
         <source>偏移 %1–%2（%3 字节）</source>
         <translation>Offset %1–%2 (%3 bytes)</translation>
     </message>
@@ -199,7 +262,17 @@
         <translation>Copies the values of the selected fields from the other scenario into this one (one change that can be undone)</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+1"/>
+        <source>导出补丁…</source>
+        <translation>Export Patch…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>把所有不同的字段写成补丁文件（本剧本的值为旧值，对方的为新值）</source>
+        <translation>Writes every differing field into a patch file (this scenario&apos;s values as the old ones, the other&apos;s as the new ones)</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>本剧本与【%1】的表格相同。</source>
         <translation>The tables of this scenario and [%1] are the same.</translation>
     </message>
@@ -293,6 +366,34 @@
     </message>
 </context>
 <context>
+    <name>trell::RelationPanel</name>
+    <message>
+        <location filename="../src/gui/tools/relation_panel.cpp" line="+19"/>
+        <source>导出…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>导出人物关系图</source>
+        <translation>Export Relation Picture</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>人物关系</source>
+        <translation>Relations</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>在武将列表中选择一名武将。</source>
+        <translation>Choose an officer in the officer list.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1：%2 的人物关系</source>
+        <translation>%1: relations of %2</translation>
+    </message>
+</context>
+<context>
     <name>trell::SpecialtyGroup</name>
     <message>
         <location filename="../src/gui/editors/uGeneral.cpp" line="+30"/>
@@ -381,6 +482,104 @@
         <location line="+10"/>
         <source>适用PK版本：</source>
         <translation>Supported PK versions:</translation>
+    </message>
+</context>
+<context>
+    <name>trell::TfrmApplyPatch</name>
+    <message>
+        <location filename="../src/gui/tools/uApplyPatch.cpp" line="+35"/>
+        <source>应用补丁</source>
+        <translation>Apply Patch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>应用补丁 - %1</source>
+        <translation>Apply Patch - %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>摘要</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>补丁来自 %1 → %2 剧本，本剧本为 %3：只应用两种记录中名称与宽度相同的字段。</source>
+        <translation>The patch leads from a %1 to a %2 scenario, this one is %3: only the fields with the same name and width in both layouts apply.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>列出 %1 行（冲突与跳过的行在前）。</source>
+        <translation>%1 lines listed (conflicts and skipped lines first).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>补丁各行</source>
+        <translation>Patch lines</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>行</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>列表</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>编号</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>字段</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>旧值</source>
+        <translation>Old</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>新值</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>说明</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>剧本中为 %1</source>
+        <translation>the scenario holds %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>冲突时以补丁为准（覆盖剧本中的值）</source>
+        <translation>On conflicts the patch wins (overwrite the scenario&apos;s values)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>应用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -2278,6 +2477,240 @@ lp16: wounded recovery (with 10000 wounded, 10 points raise the recovery from 17
         <location line="+5"/>
         <source>其他参数</source>
         <translation>Other parameters</translation>
+    </message>
+</context>
+<context>
+    <name>trell::TfrmRunScript</name>
+    <message>
+        <location filename="../src/gui/tools/uRunScript.cpp" line="+43"/>
+        <source>Lua 脚本 (*.lua);;所有文件 (*)</source>
+        <translation>Lua scripts (*.lua);;All files (*)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+1"/>
+        <location line="+220"/>
+        <source>运行脚本</source>
+        <translation>Run Script</translation>
+    </message>
+    <message>
+        <location line="-216"/>
+        <source>最近的脚本</source>
+        <translation>Recent scripts</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>打开…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>保存…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>最近的脚本：</source>
+        <translation>Recent scripts:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>脚本</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>-- 例：一号势力的武将武力 +5，最多 100
+for _, r in ipairs(scenario.list(&quot;lvGeneral&quot;)) do
+    if r.Corps == 1 then r.InitForce = math.min(r.InitForce + 5, 100) end
+end</source>
+        <translation>-- Example: the officers of force 1 get +5 war, at most 100
+for _, r in ipairs(scenario.list(&quot;lvGeneral&quot;)) do
+    if r.Corps == 1 then r.InitForce = math.min(r.InitForce + 5, 100) end
+end</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>指令上限（百万）</source>
+        <translation>Instruction limit (millions)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+5"/>
+        <source>不限</source>
+        <translation>No limit</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>时间上限（秒）</source>
+        <translation>Time limit (seconds)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>指令上限（百万）：</source>
+        <translation>Instruction limit (millions):</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>时间上限（秒）：</source>
+        <translation>Time limit (seconds):</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>试运行</source>
+        <translation>Dry Run</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>运行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>在剧本的副本上运行，列出脚本将修改的字段，不改动剧本（F5）</source>
+        <translation>Runs on a copy of the scenario and lists the fields the script would change; the scenario is not changed (F5)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>运行脚本：全部修改是一次可撤销的命令；脚本出错时什么也不改（Ctrl+Enter）</source>
+        <translation>Runs the script: all its changes are one command that can be undone; a script that fails changes nothing (Ctrl+Enter)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>将修改的字段</source>
+        <translation>Fields that would change</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>列表</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>编号</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>字段</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>当前值</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>新值</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>输出</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>（无）</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>（选择一个脚本）</source>
+        <translation>(choose a script)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>文件太大（超过 %1 MiB）</source>
+        <translation>The file is too large (more than %1 MiB)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>无法读取脚本 %1：%2</source>
+        <translation>Cannot read the script %1: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+38"/>
+        <source>运行脚本 - %1</source>
+        <translation>Run Script - %1</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <location line="+37"/>
+        <source>未命名.lua</source>
+        <translation>untitled.lua</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <source>打开脚本</source>
+        <translation>Open Script</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>无法保存脚本 %1：%2</source>
+        <translation>Cannot save the script %1: %2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>保存脚本</source>
+        <translation>Save Script</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>试运行脚本</source>
+        <translation>Dry Run of the Script</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>脚本出错，剧本没有改动：%1</source>
+        <translation>The script failed; the scenario is unchanged: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>已运行：修改了 %1 个字段（可用“撤销”取消）</source>
+        <translation>Done: %1 fields changed (“Undo” takes them back)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>已运行：没有字段改变</source>
+        <translation>Done: no field changed</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>试运行：没有字段会改变</source>
+        <translation>Dry run: no field would change</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>试运行：将修改 %1 个字段（剧本未改动）</source>
+        <translation>Dry run: %1 fields would change (the scenario is unchanged)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>（列出前 %1 个）</source>
+        <translation>(the first %1 listed)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>脚本尚未保存，是否关闭？</source>
+        <translation>The script is not saved. Close anyway?</translation>
     </message>
 </context>
 <context>

@@ -439,6 +439,61 @@ The interface language changes at the next start.</source>
     </message>
 </context>
 <context>
+    <name>trell::MapController</name>
+    <message>
+        <location filename="../src/gui/main/map_controller.cpp" line="+94"/>
+        <location line="+68"/>
+        <source>势力地图</source>
+        <translation>Force Map</translation>
+    </message>
+    <message>
+        <location line="-66"/>
+        <location line="+66"/>
+        <source>人物关系</source>
+        <translation>Relations</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>导出势力地图</source>
+        <translation>Export Force Map</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>导出人物关系图</source>
+        <translation>Export Relation Picture</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SVG 图片 (*.svg);;PNG 图片 (*.png)</source>
+        <translation>SVG picture (*.svg);;PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>图片只能存为 .svg 或 .png。</source>
+        <translation>A picture can only be saved as .svg or .png.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>没有可导出的图。</source>
+        <translation>There is no picture to export.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>导出图片</source>
+        <translation>Export picture</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>无法导出图片“%1”：%2</source>
+        <translation>Cannot export the picture “%1”: %2</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>无法保存城市位置：%1</source>
+        <translation>Cannot save the city positions: %1</translation>
+    </message>
+</context>
+<context>
     <name>trell::OpsController</name>
     <message>
         <location filename="../src/gui/main/ops_controller.cpp" line="+83"/>
@@ -634,6 +689,72 @@ To clear all of them, select all first.</translation>
         <location line="+1"/>
         <source>分类</source>
         <translation>Category</translation>
+    </message>
+</context>
+<context>
+    <name>trell::ScriptCommands</name>
+    <message>
+        <location filename="../src/gui/main/script_commands.cpp" line="+30"/>
+        <source>补丁文件 (*.tpatch);;所有文件 (*)</source>
+        <translation>Patch files (*.tpatch);;All files (*)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>工具(&amp;T)</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>运行脚本…</source>
+        <translation>Run Script…</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>应用补丁…</source>
+        <translation>Apply Patch…</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>应用补丁</source>
+        <translation>Apply Patch</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>读取补丁</source>
+        <translation>Reading the Patch</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>无法应用补丁 %1，剧本没有改动：
+%2</source>
+        <translation>The patch %1 cannot be applied; the scenario is unchanged:
+%2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>补丁无法应用，剧本没有改动。</source>
+        <translation>The patch could not be applied; the scenario is unchanged.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+18"/>
+        <source>导出补丁</source>
+        <translation>Export Patch</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>无法写入补丁 %1：%2</source>
+        <translation>Cannot write the patch %1: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>已把 %1 个字段的差异写入补丁 %2。</source>
+        <translation>%1 differing fields were written to the patch %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>表格以外的 %1 处字节差异不属于补丁。</source>
+        <translation>%1 differing byte ranges outside the tables are not part of a patch.</translation>
     </message>
 </context>
 <context>
@@ -980,7 +1101,7 @@ To clear all of them, select all first.</translation>
 <context>
     <name>trell::TfrmMain</name>
     <message>
-        <location filename="../src/gui/main/uMain.cpp" line="+140"/>
+        <location filename="../src/gui/main/uMain.cpp" line="+145"/>
         <source>【Lorvane】剧本信息修改器 V%1 (%2)</source>
         <translation>[Lorvane] Scenario Editor V%1 (%2)</translation>
     </message>

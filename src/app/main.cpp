@@ -10,7 +10,30 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <cstdio>
+#endif
+
 namespace {
+
+#ifdef Q_OS_WIN
+// The editor is a window program: started from a console (cmd, PowerShell) it has none of its
+// own, so --help, --version and usage errors go to the console it was started from. Streams that
+// were redirected (to a file, a pipe) are left as they are.
+void attachParentConsole()
+{
+    const bool outRedirected = GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) != FILE_TYPE_UNKNOWN;
+    const bool errRedirected = GetFileType(GetStdHandle(STD_ERROR_HANDLE)) != FILE_TYPE_UNKNOWN;
+    if ((outRedirected && errRedirected) || !AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    if (!outRedirected)
+        std::freopen("CONOUT$", "w", stdout);
+    if (!errRedirected)
+        std::freopen("CONOUT$", "w", stderr);
+}
+#endif
 
 void describeOptions(QCommandLineParser& parser)
 {
@@ -65,6 +88,9 @@ bool intOption(const QCommandLineParser& parser, const char* name, int& out)
 
 int main(int argc, char* argv[])
 {
+#ifdef Q_OS_WIN
+    attachParentConsole();
+#endif
     for (int i = 1; i < argc; ++i) {
         if (qstrcmp(argv[i], "--version") == 0) {
             QTextStream(stdout) << trell::kProgramName << ' ' << trell::kVersion << " (" << trell::kBuildTag << ")\n";

@@ -1,13 +1,16 @@
 #include "cli_open.h"
 
+#include "container/sec_file_kind.h"
+#include "settings/app_paths.h"
 #include "util/game_path.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace trell::cli {
 
-QString outcomeText(const SecnOutcome& r)
+QString outcomeText(const SecnOutcome& r, bool writing)
 {
     QString what;
     switch (r.error) {
@@ -23,6 +26,11 @@ QString outcomeText(const SecnOutcome& r)
     case SecnError::Unsupported: what = QStringLiteral("not supported"); break;
     case SecnError::Backup: what = QStringLiteral("the backup could not be made"); break;
     }
+    const QString words = reasonWords(r.failReason(), writing);
+    if (!words.isEmpty() && r.error == SecnError::Io)
+        what = words;
+    else if (!words.isEmpty() && r.error != SecnError::WrongMode && r.error != SecnError::UnknownKind)
+        what += QStringLiteral(" (") + words + QLatin1Char(')');
     QString text = r.detail.isEmpty() ? what : what + QStringLiteral(": ") + r.detail;
     switch (r.recovery) {
     case SaveRecovery::None: break;
@@ -40,9 +48,73 @@ int openFromArgs(const Args& a, OpenedScenario& out)
 {
     if (!a.error().isEmpty())
         return usageError(a.error());
-    if (a.positional().size() != 1)
-        return usageError(QStringLiteral("expected one PATH"));
+    if (a.positional().isEmpty())
+        return usageError(QStringLiteral("missing PATH"));
     return openScenario(a.positional().first(), a, QStringLiteral("--scenario"), out);
+}
+
+namespace {
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// The game folder above a file of it: GAME/pk/DATA1.S13, GAME/res/pk/D00161.bin.
+QString gameFolderAbove(const QFileInfo& fi, int levels)
+{
+    QDir d = fi.absoluteDir();
+    for (int i = 0; i < levels; ++i)
+        d.cdUp();
+    return shown(d.path());
+}
+
+int dlcIdOfFile(const QString& fileName)
+{
+    for (int id : {30, 31, 32, 33, 34, 35, 100, 101, 102}) {
+        if (fileName.compare(secnDlcFile(id), Qt::CaseInsensitive) == 0)
+            return id;
+    }
+    return 0;
+}
+
+// What a file that does not open as a scenario is, in a user's words.
+QString kindOfFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    switch (GetSecFileKind(f.read(64))) {
+    case skEntryEdit: return QStringLiteral("not a scenario file (it is a registered-officer save: see registered)");
+    case skDefSec:
+        return QStringLiteral("not a PK scenario (it is a base-game scenario, which import takes as --from)");
+    case skPacked:
+        return QStringLiteral("not a stand-alone scenario file (it holds packed data, as the game's files do)");
+    case skSharePK:
+    case skSecPK: return {};
+    default: return QStringLiteral("not a scenario file");
+    }
+}
+
+} // namespace
+
+QString reasonWords(FailReason reason, bool writing)
+{
+    switch (reason) {
+    case FailReason::None: return {};
+    case FailReason::FileMissing:
+        return writing ? QStringLiteral("the folder does not exist") : QStringLiteral("the file does not exist");
+    case FailReason::NoPermission:
+        return writing ? QStringLiteral("no permission to write there (or the file is in use)")
+                       : QStringLiteral("no permission to read it");
+    case FailReason::InUse: return QStringLiteral("another program holds the file open");
+    case FailReason::DiskFull: return QStringLiteral("the disk is full");
+    case FailReason::Corrupted: return QStringLiteral("the data is damaged");
+    case FailReason::IsDirectory: return QStringLiteral("a folder stands there, not a file");
+    case FailReason::WrongFormat: return QStringLiteral("not a scenario of a kind this program reads");
+    case FailReason::Other: return {};
+    }
+    return {};
 }
 
 int openScenario(const QString& path, const Args& a, const QString& idOption, OpenedScenario& out)
@@ -51,14 +123,37 @@ int openScenario(const QString& path, const Args& a, const QString& idOption, Op
     out.scenario = std::make_unique<Scenario>();
     const QFileInfo fi(out.path);
     if (!fi.exists())
-        return fail(QStringLiteral("%1 does not exist").arg(out.path));
+        return inputError(QStringLiteral("%1: no such file or folder").arg(shown(out.path)));
 
     if (!fi.isDir()) {
-        if (a.has(idOption))
-            return usageError(QStringLiteral("%1 applies to a game folder, not to a scenario file").arg(idOption));
+        const QString name = fi.fileName();
+        if (name.compare(QLatin1String("DATA0.S13"), Qt::CaseInsensitive) == 0 ||
+            name.compare(QLatin1String("DATA1.S13"), Qt::CaseInsensitive) == 0)
+            return inputError(QStringLiteral("%1 is a file of the game's archive: give the game folder %2 with "
+                                             "%3 ID (-1 the shared scenario, 0-10 built-in)")
+                                  .arg(shown(path), gameFolderAbove(fi, 1), idOption));
+        const int dlc = dlcIdOfFile(name);
+        if (dlc != 0 && (!a.has(idOption) || !isDlcId(a.value(idOption).toInt())))
+            return inputError(QStringLiteral("%1 is a DLC file of the game: give the game folder %2 with %3 %4")
+                                  .arg(shown(path), gameFolderAbove(fi, 2), idOption)
+                                  .arg(dlc));
+        SecnOutcome r;
         out.sourceFile = out.path;
-        const SecnOutcome r = openSecFile(*out.scenario, out.path);
-        return r.ok() ? 0 : fail(QStringLiteral("cannot open %1: %2").arg(out.path, outcomeText(r)));
+        if (dlc != 0) {
+            // The DLC file itself with its id, as the game folder would give it.
+            out.id = a.value(idOption).toInt();
+            r = OpenSecn(*out.scenario, out.path, out.id);
+        } else {
+            if (a.has(idOption))
+                return usageError(QStringLiteral("%1 applies to a game folder, not to a scenario file").arg(idOption));
+            r = openSecFile(*out.scenario, out.path);
+        }
+        if (r.ok())
+            return 0;
+        const QString kind = kindOfFile(out.path);
+        if (!kind.isEmpty() && (r.error == SecnError::UnknownKind || r.error == SecnError::WrongMode))
+            return inputError(QStringLiteral("cannot open %1: %2").arg(shown(path), kind));
+        return inputError(QStringLiteral("cannot open %1: %2").arg(shown(path), outcomeText(r)));
     }
 
     if (!a.has(idOption))
@@ -66,7 +161,7 @@ int openScenario(const QString& path, const Args& a, const QString& idOption, Op
     bool ok = false;
     out.id = a.value(idOption).toInt(&ok);
     if (!ok || (!isArchiveId(out.id) && !isDlcId(out.id)))
-        return usageError(QStringLiteral("no scenario with id %1 (-1, 0-10, 30-35, 100-102)").arg(a.value(idOption)));
+        return inputError(QStringLiteral("no scenario with id %1 (-1, 0-10, 30-35, 100-102)").arg(a.value(idOption)));
     const QString game = normaliseGamePath(out.path);
     SecnOutcome r;
     if (isArchiveId(out.id)) {
@@ -75,14 +170,54 @@ int openScenario(const QString& path, const Args& a, const QString& idOption, Op
         QString why;
         if (archiveExists(game) &&
             !ReadDataEntry(archiveFile(game, QStringLiteral("DATA0.S13")), SecnEntryPos(out.id), out.entry, &why))
-            return fail(why);
+            return inputError(why);
         r = OpenSecn(*out.scenario, game, out.id);
     } else {
         out.sourceFile = dlcPath(game, out.id);
         r = OpenSecn(*out.scenario, out.sourceFile, out.id);
     }
     return r.ok() ? 0
-                  : fail(QStringLiteral("cannot open scenario %1 of %2: %3").arg(out.id).arg(out.path, outcomeText(r)));
+                  : inputError(QStringLiteral("cannot open scenario %1 of %2: %3")
+                                   .arg(out.id)
+                                   .arg(shown(out.path), outcomeText(r)));
+}
+
+int loadNameLists(const Args& a, const QString& path, RefLists& names)
+{
+    QStringList problems;
+    if (a.has(QStringLiteral("--datares"))) {
+        const QString dir = a.value(QStringLiteral("--datares"));
+        if (!QFileInfo(dir).isDir())
+            return inputError(QStringLiteral("--datares %1: no such folder").arg(shown(dir)));
+        problems = LoadInfoLst(names, dir);
+    } else {
+        // The DataRes of the game folder PATH, or beside or above the file PATH, else the program's.
+        QString found;
+        if (!path.isEmpty()) {
+            const bool folder = QFileInfo(path).isDir();
+            QDir d(folder ? path : QFileInfo(path).absolutePath());
+            for (int up = 0; up < (folder ? 1 : 2) && found.isEmpty(); ++up) {
+                const ResolvedPath r = resolveGameFile(d.absolutePath(), QStringLiteral("DataRes"));
+                if (r.found && QFileInfo(r.path).isDir())
+                    found = r.path;
+                else if (!d.cdUp())
+                    break;
+            }
+        }
+        problems = found.isEmpty() ? LoadInfoLst(names, AppPaths::detect()) : LoadInfoLst(names, found);
+    }
+    for (const QString& p : problems)
+        warn(p);
+    return 0;
+}
+
+QStringList OpenedScenario::files() const
+{
+    if (archive) {
+        const QString game = normaliseGamePath(path);
+        return {archiveFile(game, QStringLiteral("DATA1.S13")), archiveFile(game, QStringLiteral("DATA0.S13"))};
+    }
+    return {sourceFile};
 }
 
 } // namespace trell::cli

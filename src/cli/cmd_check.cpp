@@ -2,39 +2,50 @@
 // every safe fix is applied and the result written as a stand-alone scenario.
 
 #include "check/integrity_check.h"
-#include "cli_open.h"
+#include "cli_output.h"
 
 using namespace trell;
 
 namespace {
 
-// Exit codes of check and diff: 0 nothing found, 1 something found, 2 any error.
-constexpr int kNothingFound = 0;
-constexpr int kFound = 1;
-constexpr int kError = 2;
+constexpr int kNothingFound = cli::kDone;
+constexpr int kFound = cli::kFound;
+constexpr int kError = cli::kBadInput;
 
 QString cell(QString text)
 {
     return text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
-} // namespace
-
-TRELL_CLI_COMMAND(cmdCheck, "check", "check PATH [--scenario ID] [--fix -o OUT]")
+void spec(cli::Spec& s)
 {
-    const cli::Args a(args);
+    s.summary(QStringLiteral("Runs the integrity check: one finding a line (rule, severity, list, id, field, value, "
+                             "message). With --fix every safe fix is applied and the result written to OUT."));
+    s.arg("PATH", cli::pathHelp());
+    s.scenario();
+    s.flag("--fix", QStringLiteral("apply every safe fix and write the result (needs -o OUT)"));
+    cli::outputSpec(s, "OUT", QStringLiteral("the scenario file --fix writes; an existing file is backed up first"),
+                    false);
+    s.found(QStringLiteral("something was found (with --fix too: the exit code tells what the input held)"));
+    s.example(QStringLiteral("trellmoor-cli check mod.s13 --fix -o fixed.s13"));
+}
+
+int run(const cli::Args& a)
+{
     const bool fix = a.has(QStringLiteral("--fix"));
     const QString outPath = a.value(QStringLiteral("-o"));
-    if (a.error().isEmpty() && fix && outPath.isEmpty())
-        return cli::usageError(QStringLiteral("--fix needs -o OUT")), kError;
-    if (a.error().isEmpty() && !fix && !outPath.isEmpty())
-        return cli::usageError(QStringLiteral("-o OUT goes with --fix")), kError;
+    if (fix && outPath.isEmpty())
+        return cli::usageError(QStringLiteral("--fix needs -o OUT"));
+    if (!fix && a.has(QStringLiteral("-o")))
+        return cli::usageError(QStringLiteral("-o OUT goes with --fix"));
+    if (cli::isStdStream(outPath))
+        return cli::usageError(QStringLiteral("check prints its findings on standard output: -o - is not possible"));
     cli::OpenedScenario o;
     if (cli::openFromArgs(a, o) != 0)
         return kError;
     Scenario& s = *o.scenario;
     if (s.mode() != stSharePK && s.mode() != stSecPK)
-        return cli::fail(QStringLiteral("%1 is not a PK scenario").arg(o.path)), kError;
+        return cli::inputError(QStringLiteral("%1 is not a PK scenario").arg(o.path));
 
     const std::vector<CheckFinding> found = checkScenario(s);
     QTextStream out(stdout);
@@ -47,10 +58,11 @@ TRELL_CLI_COMMAND(cmdCheck, "check", "check PATH [--scenario ID] [--fix -o OUT]"
     if (!fix)
         return found.empty() ? kNothingFound : kFound;
 
+    if (const int rc = cli::checkOutputPath(a, outPath, o.files()))
+        return rc;
     const std::vector<AppliedChange> changed = applyAllCheckFixes(s);
-    const SecnOutcome r = exportSecn(s, outPath);
-    if (!r.ok())
-        return cli::fail(QStringLiteral("cannot write %1: %2").arg(outPath, cli::outcomeText(r))), kError;
+    if (const int rc = cli::writeScenario(s, outPath))
+        return rc;
     out << "\nchanged\tlist\tid\tfield\tbefore\tafter\n";
     for (const AppliedChange& c : changed)
         out << "fixed\t" << c.list << '\t' << c.record << '\t' << QString::fromStdString(c.field->name) << '\t'
@@ -61,3 +73,7 @@ TRELL_CLI_COMMAND(cmdCheck, "check", "check PATH [--scenario ID] [--fix -o OUT]"
                         << " finding(s) left in " << outPath << '\n';
     return found.empty() ? kNothingFound : kFound;
 }
+
+const cli::Registrar reg("check", spec, run);
+
+} // namespace

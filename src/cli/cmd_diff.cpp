@@ -1,71 +1,97 @@
-// diff A B [--scenario-a ID] [--scenario-b ID] [--datares DIR]: every differing field of two
-// scenarios, one a line, and the differing bytes outside the tables as offset ranges.
+// diff A B [--scenario-a ID] [--scenario-b ID] [--datares DIR] [--patch [-o OUT]]: every differing
+// field of two scenarios, one a line, and the differing bytes outside the tables as offset ranges;
+// with --patch the differing fields as a patch file (patch/patch_file.h), to OUT or standard output.
 
 #include "check/scenario_diff.h"
 #include "cli_open.h"
+#include "cli_output.h"
+#include "patch/patch_file.h"
 #include "settings/app_paths.h"
 #include "settings/ref_lists.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 using namespace trell;
 
 namespace {
 
-constexpr int kEqual = 0;
-constexpr int kDiffer = 1;
-constexpr int kError = 2;
+constexpr int kEqual = cli::kDone;
+constexpr int kDiffer = cli::kFound;
+constexpr int kError = cli::kBadInput;
 
-QString cell(QString text)
+void writeStdout(const QByteArray& bytes)
 {
-    return text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QFile out;
+    if (out.open(stdout, QIODevice::WriteOnly))
+        out.write(bytes);
 }
 
-} // namespace
-
-TRELL_CLI_COMMAND(cmdDiff, "diff", "diff A B [--scenario-a ID] [--scenario-b ID] [--datares DIR]")
+void spec(cli::Spec& s)
 {
-    const cli::Args a(args);
-    if (!a.error().isEmpty())
-        return cli::usageError(a.error()), kError;
-    if (a.positional().size() != 2)
-        return cli::usageError(QStringLiteral("diff needs two scenarios A and B")), kError;
-    if (a.has(QStringLiteral("--scenario")))
-        return cli::usageError(QStringLiteral("diff names its scenarios with --scenario-a and --scenario-b")), kError;
+    s.summary(QStringLiteral("Lists every differing field of two scenarios, one a line, and the differing bytes "
+                             "outside the tables as offset ranges."));
+    s.arg("A", cli::pathHelp());
+    s.arg("B", QStringLiteral("the same for the second scenario"));
+    s.scenario("--scenario-a");
+    s.scenario("--scenario-b");
+    s.value("--datares", "DIR", QStringLiteral("the folder of the name lists (武将.txt …) for the names column"));
+    s.found(QStringLiteral("the scenarios differ"));
+    s.flag("--patch", QStringLiteral("write the differing fields as a patch file (see `patch`) instead of the listing"));
+    cli::outputSpec(s, "OUT.tpatch", QStringLiteral("with --patch: the patch file to write (default: standard output)"),
+                    false);
+    s.note(QStringLiteral("The bytes outside the tables are not part of a patch; --patch says how many ranges of them differ."));
+    s.example(QStringLiteral("trellmoor-cli diff ~/Lorvane ~/Lorvane --scenario-a 101 --scenario-b 102"));
+    s.example(QStringLiteral("trellmoor-cli diff original.s13 modded.s13 --patch -o mod.tpatch"));
+}
+
+int run(const cli::Args& a)
+{
+    const bool patch = a.has(QStringLiteral("--patch"));
+    const QString outPath = a.value(QStringLiteral("-o"));
+    if (!outPath.isEmpty() && !patch)
+        return cli::usageError(QStringLiteral("diff writes a file (-o) only with --patch"));
+    if (!outPath.isEmpty()) {
+        if (const int rc = cli::checkOutputPath(a, outPath, {a.positional()[0], a.positional()[1]}))
+            return rc;
+    }
     cli::OpenedScenario sa, sb;
     if (cli::openScenario(a.positional()[0], a, QStringLiteral("--scenario-a"), sa) != 0 ||
         cli::openScenario(a.positional()[1], a, QStringLiteral("--scenario-b"), sb) != 0)
         return kError;
     for (const cli::OpenedScenario* o : {&sa, &sb}) {
         if (o->scenario->mode() != stSharePK && o->scenario->mode() != stSecPK)
-            return cli::fail(QStringLiteral("%1 is not a PK scenario").arg(o->path)), kError;
+            return cli::inputError(QStringLiteral("%1 is not a PK scenario").arg(o->path));
     }
 
     RefLists names;
-    QStringList problems;
-    if (a.has(QStringLiteral("--datares"))) {
-        const QString dir = a.value(QStringLiteral("--datares"));
-        if (!QFileInfo(dir).isDir())
-            return cli::fail(QStringLiteral("--datares %1: no such folder").arg(dir)), kError;
-        problems = LoadInfoLst(names, dir);
-    } else {
-        problems = LoadInfoLst(names, AppPaths::detect());
-    }
-    for (const QString& p : problems)
-        QTextStream(stderr) << "trellmoor-cli: warning: " << p << '\n';
+    if (const int rc = cli::loadNameLists(a, a.positional()[0], names))
+        return rc;
 
     const ScenarioDiff d = compareScenarios(*sa.scenario, *sb.scenario);
     DiffTexts texts(*sa.scenario, names);
-    QTextStream out(stdout);
-    out << "list\tid\tname\tfield\ta\tb\n";
-    for (const FieldDiff& f : d.fields)
-        out << f.list << '\t' << f.record << '\t' << cell(texts.recordName(f)) << '\t'
-            << QString::fromStdString(f.name()) << '\t' << f.a << '\t' << f.b << '\n';
-    for (const ByteRange& r : d.blob)
-        out << "blob\t-\t-\t" << r.begin << '-' << r.end - 1 << "\t-\t-\n";
-    out.flush();
+    if (patch) {
+        const QByteArray text = writePatch(d, sa.scenario->mode(), sb.scenario->mode(), &texts);
+        if (outPath.isEmpty() || cli::isStdStream(outPath)) {
+            writeStdout(text);
+        } else {
+            if (const int rc = cli::writeBytes(outPath, text))
+                return rc;
+            cli::note(QStringLiteral("%1 field(s) written to %2").arg(d.fields.size()).arg(outPath));
+        }
+        if (!d.blob.empty())
+            cli::note(QStringLiteral("%1 byte range(s) outside the tables differ; a patch holds fields only")
+                          .arg(d.blob.size()));
+    } else {
+        writeStdout(diffLines(d, &texts));
+    }
     if (!d.sameMode)
         QTextStream(stderr) << "trellmoor-cli: the scenarios are of different kinds: compared on the fields both "
                                "have; bytes outside the tables not compared\n";
     return d.empty() ? kEqual : kDiffer;
 }
+
+const cli::Registrar reg("diff", spec, run);
+
+} // namespace

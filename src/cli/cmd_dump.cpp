@@ -1,7 +1,7 @@
 // trellmoor-cli dump: every row of one table list, as the list's copy command puts it on the
 // clipboard (header line of captions, one line per record in id order, tabs, CR LF).
 
-#include "cli.h"
+#include "cli_open.h"
 
 #include "container/scenario_io.h"
 #include "settings/app_paths.h"
@@ -44,27 +44,29 @@ QString openFailure(const trell::SecnOutcome& out)
     return out.detail.isEmpty() ? what : what + QStringLiteral(": ") + out.detail;
 }
 
-} // namespace
+void spec(trell::cli::Spec& s)
+{
+    s.summary(QStringLiteral("Prints every row of one list as the list's copy command puts it on the clipboard "
+                             "(captions, then one tab-separated line per record)."));
+    s.arg("PATH", trell::cli::pathHelp());
+    s.scenario();
+    s.value("--list", "NAME", QStringLiteral("the list: lvGeneral, lvCity, … (an unknown name lists them)")).required();
+    s.value("--datares", "DIR", QStringLiteral("the folder of the name lists (武将.txt …)"));
+    s.example(QStringLiteral("trellmoor-cli dump ~/Lorvane --scenario -1 --list lvCity"));
+}
 
-TRELL_CLI_COMMAND(cmdDump, "dump", "dump PATH [--scenario ID] --list NAME [--datares DIR]")
+int run(const trell::cli::Args& a)
 {
     using namespace trell;
-    const cli::Args a(args);
-    if (!a.error().isEmpty())
-        return cli::usageError(a.error());
-    if (a.positional().size() != 1)
-        return cli::usageError(QStringLiteral("dump needs one game folder or scenario file"));
-    if (!a.has(QStringLiteral("--list")))
-        return cli::usageError(QStringLiteral("dump needs --list NAME (%1)").arg(listNames()));
     const ListDesc* list = findList(a.value(QStringLiteral("--list")));
     if (!list)
-        return cli::usageError(
+        return cli::inputError(
             QStringLiteral("unknown list %1 (lists: %2)").arg(a.value(QStringLiteral("--list")), listNames()));
 
     const QString path = a.positional().front();
     const QFileInfo info(path);
     if (!info.exists())
-        return cli::fail(QStringLiteral("%1: no such file or folder").arg(QDir::toNativeSeparators(path)));
+        return cli::inputError(QStringLiteral("%1: no such file or folder").arg(QDir::toNativeSeparators(path)));
 
     bool haveId = a.has(QStringLiteral("--scenario"));
     int id = -1;
@@ -88,28 +90,28 @@ TRELL_CLI_COMMAND(cmdDump, "dump", "dump PATH [--scenario ID] --list NAME [--dat
     } else if (haveId) {
         return cli::usageError(QStringLiteral("--scenario %1 needs the game folder, not a file").arg(id));
     } else {
-        out = openSecFile(*s, path);
+        // A stand-alone file, opened (and a game file given for one answered) as every command does.
+        cli::OpenedScenario o;
+        if (const int rc = cli::openScenario(path, a, QStringLiteral("--scenario"), o))
+            return rc;
+        s = std::move(o.scenario);
+        out.result = 1;
     }
     if (out.result != 1 || !out.ok())
-        return cli::fail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), openFailure(out)));
+        return cli::inputError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), openFailure(out)));
 
     RefLists names;
-    QStringList problems;
-    if (a.has(QStringLiteral("--datares"))) {
-        const QString dir = a.value(QStringLiteral("--datares"));
-        if (!QFileInfo(dir).isDir())
-            return cli::fail(QStringLiteral("%1: no such folder").arg(QDir::toNativeSeparators(dir)));
-        problems = LoadInfoLst(names, dir);
-    } else {
-        problems = LoadInfoLst(names, AppPaths::detect());
-    }
-    for (const QString& p : problems)
-        QTextStream(stderr) << "trellmoor-cli: " << p << '\n';
+    if (const int rc = cli::loadNameLists(a, path, names))
+        return rc;
 
     const TextContext ctx{*s, names};
     const QByteArray text = dumpListText(*list, ctx, s->mode()).toUtf8();
     QFile stdoutFile;
     if (!stdoutFile.open(stdout, QIODevice::WriteOnly) || stdoutFile.write(text) != text.size() || !stdoutFile.flush())
-        return cli::fail(QStringLiteral("writing the output failed"));
+        return cli::writeError(QStringLiteral("writing to standard output failed"));
     return 0;
 }
+
+const trell::cli::Registrar reg("dump", spec, run);
+
+} // namespace

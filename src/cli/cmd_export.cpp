@@ -1,22 +1,42 @@
 // export PATH [--scenario ID] -o OUT: writes the scenario as a stand-alone file.
 
-#include "cli_open.h"
+#include "cli_output.h"
 
 using namespace trell;
 
-TRELL_CLI_COMMAND(cmdExport, "export", "export PATH [--scenario ID] -o OUT")
+namespace {
+
+void spec(cli::Spec& s)
 {
-    const cli::Args a(args);
+    s.summary(QStringLiteral("Writes the scenario as a stand-alone scenario file, as the editor's 导出剧本数据 does."));
+    s.arg("PATH", cli::pathHelp());
+    s.scenario();
+    cli::outputSpec(s, "OUT",
+                    QStringLiteral("the scenario file to write (- for standard output); an existing file is backed "
+                                   "up first"),
+                    true);
+    s.example(QStringLiteral("trellmoor-cli export ~/Lorvane --scenario 3 -o scenario3.s13"));
+}
+
+int run(const cli::Args& a)
+{
     const QString outPath = a.value(QStringLiteral("-o"));
-    if (a.error().isEmpty() && outPath.isEmpty())
-        return cli::usageError(QStringLiteral("export needs -o OUT"));
     cli::OpenedScenario o;
     if (const int rc = cli::openFromArgs(a, o))
         return rc;
-    const SecnOutcome r = exportSecn(*o.scenario, outPath);
-    if (!r.ok())
-        return cli::fail(QStringLiteral("cannot export to %1: %2").arg(outPath, cli::outcomeText(r)));
-    QTextStream(stdout) << "exported " << o.scenario->msSecData.size() << " + "
-                        << exportPadding(o.scenario->msSecData.size()) << " bytes to " << outPath << '\n';
+    if (const int rc = cli::checkOutputPath(a, outPath, o.files()))
+        return rc;
+    QString backup;
+    if (const int rc = cli::writeScenario(*o.scenario, outPath, &backup))
+        return rc;
+    if (!backup.isEmpty())
+        cli::status() << "backup of " << outPath << ": " << backup << '\n';
+    const QString where = cli::isStdStream(outPath) ? QStringLiteral("standard output") : outPath;
+    cli::status() << "exported " << o.scenario->msSecData.size() << " + " << exportPadding(o.scenario->msSecData.size())
+                  << " bytes to " << where << '\n';
     return 0;
 }
+
+const cli::Registrar reg("export", spec, run);
+
+} // namespace

@@ -4,7 +4,7 @@
 // against the open TARGET and are changed with the dialog's own control names; the result is
 // TARGET exported as "导出剧本数据" writes it.
 
-#include "cli_open.h"
+#include "cli_output.h"
 #include "import/secn_import.h"
 
 #include <QCoreApplication>
@@ -49,6 +49,10 @@ bool parseRange(const QString& arg, RangeArg& out, QString& error)
         error = tr("--range %1: FROM and TO are record ids (digits)").arg(arg);
         return false;
     }
+    if (f > t) {
+        error = tr("--range %1: FROM %2 is above TO %3, a reversed range imports nothing").arg(arg).arg(f).arg(t);
+        return false;
+    }
     out = {*range, int(f), int(t)};
     return true;
 }
@@ -90,21 +94,44 @@ void setBoxes(SecnImportState& st, const std::vector<ImpBox>& boxes, bool checke
     }
 }
 
-} // namespace
-
-TRELL_CLI_COMMAND(cmdImport, "import",
-                  "import TARGET [--scenario ID] --from SOURCE.s13 -o OUT [--none] [--check NAME,…] "
-                  "[--uncheck NAME,…] [--range STEM=FROM:TO …]")
+// A word that continues a --range list: a stem of letters followed by '='.
+bool isRangeWord(const QString& w)
 {
-    const cli::Args a(args);
-    if (!a.error().isEmpty())
-        return cli::usageError(a.error());
+    const qsizetype eq = w.indexOf(QLatin1Char('='));
+    if (eq <= 0)
+        return false;
+    for (qsizetype i = 0; i < eq; ++i) {
+        if (!w.at(i).isLetter() || w.at(i).unicode() > 127)
+            return false;
+    }
+    return true;
+}
+
+void spec(cli::Spec& s)
+{
+    s.summary(QStringLiteral("Imports scenario data as 导入剧本数据 does, without the dialog: the choices start as the "
+                             "dialog's and are changed with its control names; the result is written to OUT."));
+    s.arg("TARGET", cli::pathHelp());
+    s.scenario();
+    s.value("--from", "SOURCE.s13", QStringLiteral("the scenario file to import from (- for standard input)"))
+        .required();
+    cli::changeSpec(s);
+    s.flag("--none", QStringLiteral("start with every box unchecked"));
+    s.values("--check", "NAME,…", QStringLiteral("check these boxes (chkBase, chkGenera, … chkAll for 全选)"));
+    s.values("--uncheck", "NAME,…", QStringLiteral("uncheck these boxes"));
+    s.values("--range", "STEM=FROM:TO",
+             QStringLiteral("set a pair of 从/到 edits by its stem (Gen, City, …); more "
+                            "ranges may follow without repeating --range"))
+        .continuedBy(isRangeWord);
+    s.example(QStringLiteral("trellmoor-cli import ~/Lorvane --scenario -1 --from base.s13 -o out.s13 --none "
+                             "--check chkGenera,chkGenSW --range Gen=10:12"));
+}
+
+int run(const cli::Args& a)
+{
+    if (const int rc = cli::checkChangeArgs(a))
+        return rc;
     const QString from = a.value(QStringLiteral("--from"));
-    const QString outPath = a.value(QStringLiteral("-o"));
-    if (from.isEmpty())
-        return cli::usageError(tr("import needs --from SOURCE.s13"));
-    if (outPath.isEmpty())
-        return cli::usageError(tr("import needs -o OUT"));
 
     // Every name and number is checked before anything is opened.
     std::vector<ImpBox> checks, unchecks;
@@ -112,13 +139,13 @@ TRELL_CLI_COMMAND(cmdImport, "import",
     QString error;
     if (!parseBoxes(a.values(QStringLiteral("--check")), QStringLiteral("--check"), checks, checkAll, error) ||
         !parseBoxes(a.values(QStringLiteral("--uncheck")), QStringLiteral("--uncheck"), unchecks, uncheckAll, error))
-        return cli::usageError(error);
+        return cli::inputError(error);
     std::vector<RangeArg> ranges;
     for (const QString& v : a.values(QStringLiteral("--range"))) {
         for (const QString& one : v.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             RangeArg r;
             if (!parseRange(one, r, error))
-                return cli::usageError(error);
+                return cli::inputError(error);
             ranges.push_back(r);
         }
     }
@@ -127,7 +154,15 @@ TRELL_CLI_COMMAND(cmdImport, "import",
     if (cli::openFromArgs(a, o) != 0)
         return 2; // the message is out
     QString detail;
-    const SecnImportSource source = readSecnImportSource(from, &detail);
+    SecnImportSource source;
+    if (cli::isStdStream(from)) {
+        QByteArray data;
+        if (const int rc = cli::readStdin(64 * 1024 * 1024, data))
+            return rc;
+        source = classifySecnImportSource(data);
+    } else {
+        source = readSecnImportSource(from, &detail);
+    }
     if (!source.isScenario()) {
         QTextStream(stderr) << "trellmoor-cli: " << from << ": " << secnImportKindText(stOther)
                             << (detail.isEmpty() ? QString() : QStringLiteral(" (") + detail + QLatin1Char(')'))
@@ -161,13 +196,19 @@ TRELL_CLI_COMMAND(cmdImport, "import",
 
     const SecnImportOutcome r = importSecn(*o.scenario, source, st);
     if (!r.ok())
-        return cli::fail(tr("the import was refused"));
-    const SecnOutcome w = exportSecn(*o.scenario, outPath);
-    if (!w.ok())
-        return cli::fail(tr("cannot export to %1: %2").arg(outPath, cli::outcomeText(w)));
-    QTextStream(stdout)
+        return cli::inputError(tr("the import was refused"));
+    if (r.records == 0)
+        return cli::inputError(tr("nothing imported: the boxes and ranges chosen select no records; nothing written"));
+    QString where;
+    if (const int rc = cli::finishChange(a, o, {from}, where))
+        return rc;
+    cli::status()
         << secnImportKindText(source.mode) << '\n'
-        << tr("%1 record(s) in %2 table(s) imported; written to %3").arg(r.records).arg(r.tables.size()).arg(outPath)
+        << tr("%1 record(s) in %2 table(s) imported; written to %3").arg(r.records).arg(r.tables.size()).arg(where)
         << '\n';
     return 0;
 }
+
+const cli::Registrar reg("import", spec, run);
+
+} // namespace

@@ -4,7 +4,7 @@
 // options of the mode checked unless unchecked. OUT is TARGET exported after the import.
 // Bad input (options, the save, the target) gets a message and exit 2, and no OUT is written.
 
-#include "cli_open.h"
+#include "cli_output.h"
 #include "cmd_registered_common.h"
 
 #include "import/bushou_import.h"
@@ -74,21 +74,32 @@ int applyMaps(const QStringList& values, const std::vector<int>& records, Bushou
     return 0;
 }
 
-} // namespace
-
-TRELL_CLI_COMMAND(cmdImportRegistered, "import-registered",
-                  "import-registered TARGET [--scenario ID] --from SAVE -o OUT (--map R=ID … | --adaptive | "
-                  "--fill START | --same) [--uncheck OPTION,…]")
+void spec(cli::Spec& s)
 {
-    const cli::Args a(args);
-    if (!a.error().isEmpty())
-        return cli::usageError(a.error());
-    const QString outPath = a.value(QStringLiteral("-o"));
+    s.summary(QStringLiteral("Imports every officer of a registered-officer save (导入登陆武将), numbered as one of "
+                             "the dialog's buttons numbers them, and writes the scenario to OUT."));
+    s.usage(QStringLiteral(
+        "TARGET [--scenario ID] --from SAVE (-o OUT | --in-place) (--map R=ID … | --adaptive | --fill START | "
+        "--same) [--uncheck OPTION,…] [--force] [--strict]"));
+    s.arg("TARGET", cli::pathHelp());
+    s.scenario();
+    s.value("--from", "SAVE", QStringLiteral("the registered-officer save (editdata_pk.s13; - for standard input)"))
+        .required();
+    cli::changeSpec(s);
+    s.values("--map", "R=ID", QStringLiteral("设定编号: record R of the save becomes officer ID"));
+    s.flag("--adaptive", QStringLiteral("自适应剧本: free officer ids of the scenario"));
+    s.value("--fill", "START", QStringLiteral("填充序列: ids from START on"));
+    s.flag("--same", QStringLiteral("同列表编号: the ids of the list"));
+    s.values("--uncheck", "OPTION,…", QStringLiteral("import options left out (captions: 特技, 威名, …)"));
+    s.example(QStringLiteral("trellmoor-cli import-registered ~/Lorvane --scenario -1 --from editdata_pk.s13 "
+                             "-o mod.s13 --adaptive"));
+}
+
+int run(const cli::Args& a)
+{
+    if (const int rc = cli::checkChangeArgs(a))
+        return rc;
     const QString savePath = a.value(QStringLiteral("--from"));
-    if (outPath.isEmpty())
-        return cli::usageError(QStringLiteral("import-registered needs -o OUT"));
-    if (savePath.isEmpty())
-        return cli::usageError(QStringLiteral("import-registered needs --from SAVE (editdata_pk.s13)"));
     const QStringList maps = a.values(QStringLiteral("--map"));
     const int schemes = int(!maps.isEmpty()) + int(a.has(QStringLiteral("--adaptive"))) +
                         int(a.has(QStringLiteral("--fill"))) + int(a.has(QStringLiteral("--same")));
@@ -135,11 +146,11 @@ TRELL_CLI_COMMAND(cmdImportRegistered, "import-registered",
     if (!r.ok())
         return cli::badInput(QStringLiteral("%1 is not a PK scenario that officers can be imported into").arg(o.path));
 
-    const SecnOutcome e = exportSecn(s, outPath);
-    if (!e.ok())
-        return cli::fail(QStringLiteral("cannot export to %1: %2").arg(outPath, cli::outcomeText(e)));
+    QString where;
+    if (const int rc = cli::finishChange(a, o, {savePath}, where))
+        return rc;
 
-    QTextStream out(stdout);
+    QTextStream& out = cli::status();
     QStringList off;
     for (int k = 0; k < kBushouOptionCount; ++k) {
         if (options[std::size_t(k)] && !bushouOptionEnabled(BushouOption(k), s.mode()))
@@ -150,6 +161,10 @@ TRELL_CLI_COMMAND(cmdImportRegistered, "import-registered",
     out << "imported " << r.imported << " of " << rows.size() << " registered officer(s)";
     if (r.skipped > 0)
         out << ", skipped " << r.skipped << " without an officer id up to " << kMaxGeneralId;
-    out << "; exported to " << outPath << '\n';
+    out << "; written to " << where << '\n';
     return 0;
 }
+
+const cli::Registrar reg("import-registered", spec, run);
+
+} // namespace

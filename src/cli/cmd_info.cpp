@@ -8,10 +8,20 @@
 
 using namespace trell;
 
-TRELL_CLI_COMMAND(cmdInfo, "info", "info PATH [--scenario ID]")
+namespace {
+
+void spec(cli::Spec& s)
+{
+    s.summary(QStringLiteral("Shows what a scenario source holds: its kind, mode, sizes, SecID and name."));
+    s.arg("PATH", cli::pathHelp());
+    s.scenario();
+    s.example(QStringLiteral("trellmoor-cli info ~/Lorvane --scenario -1"));
+}
+
+int run(const cli::Args& args)
 {
     cli::OpenedScenario o;
-    if (const int rc = cli::openFromArgs(cli::Args(args), o))
+    if (const int rc = cli::openFromArgs(args, o))
         return rc;
     const Scenario& s = *o.scenario;
     static const char* const kinds[] = {"archive", "DLC file", "scenario file"};
@@ -37,3 +47,7 @@ TRELL_CLI_COMMAND(cmdInfo, "info", "info PATH [--scenario ID]")
     }
     return 0;
 }
+
+const cli::Registrar reg("info", spec, run);
+
+} // namespace

@@ -3,7 +3,7 @@
 // record, tab-separated. Names are decoded from Big5 and, under a simplified-Chinese locale or
 // with --simplified, shown in simplified characters.
 
-#include "cli.h"
+#include "cli_open.h"
 #include "cmd_registered_common.h"
 
 #include "settings/app_paths.h"
@@ -15,26 +15,25 @@
 
 using namespace trell;
 
-TRELL_CLI_COMMAND(cmdRegistered, "registered", "registered SAVE [--simplified] [--datares DIR]")
+namespace {
+
+void spec(cli::Spec& s)
 {
-    const cli::Args a(args);
-    if (!a.error().isEmpty())
-        return cli::usageError(a.error());
-    if (a.positional().size() != 1)
-        return cli::usageError(QStringLiteral("registered needs one registered-officer save (editdata_pk.s13)"));
+    s.summary(QStringLiteral("Prints the list of the registered-officer import (导入登陆武将) of a save: the column "
+                             "captions, then one tab-separated line per officer."));
+    s.arg("SAVE", QStringLiteral("the game's registered-officer save (editdata_pk.s13; - for standard input)"));
+    s.flag("--simplified", QStringLiteral("names in simplified characters (the default under a simplified-Chinese "
+                                          "locale)"));
+    s.value("--datares", "DIR", QStringLiteral("the folder of the name lists (武将.txt …)"));
+    s.example(QStringLiteral("trellmoor-cli registered ~/Lorvane/editdata_pk.s13 --simplified"));
+}
+
+int run(const cli::Args& a)
+{
 
     RefLists names;
-    QStringList problems;
-    if (a.has(QStringLiteral("--datares"))) {
-        const QString dir = a.value(QStringLiteral("--datares"));
-        if (!QFileInfo(dir).isDir())
-            return cli::badInput(QStringLiteral("--datares %1: no such folder").arg(dir));
-        problems = LoadInfoLst(names, dir);
-    } else {
-        problems = LoadInfoLst(names, AppPaths::detect());
-    }
-    for (const QString& p : problems)
-        QTextStream(stderr) << "trellmoor-cli: warning: " << p << '\n';
+    if (const int rc = cli::loadNameLists(a, a.positional().first(), names))
+        return rc;
 
     BushouSave save;
     if (const int rc = cli::loadRegisteredSave(a.positional().first(), save))
@@ -48,6 +47,10 @@ TRELL_CLI_COMMAND(cmdRegistered, "registered", "registered SAVE [--simplified] [
     const QByteArray bytes = text.toUtf8();
     QFile out;
     if (!out.open(stdout, QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush())
-        return cli::fail(QStringLiteral("writing the output failed"));
+        return cli::writeError(QStringLiteral("writing to standard output failed"));
     return 0;
 }
+
+const cli::Registrar reg("registered", spec, run);
+
+} // namespace

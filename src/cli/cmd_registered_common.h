@@ -16,10 +16,22 @@ inline int badInput(const QString& message)
     return 2;
 }
 
+int readStdin(qint64 maxSize, QByteArray& out); // cli_output.h
+
+// The save of `path`; - reads it from standard input.
 inline int loadRegisteredSave(const QString& path, BushouSave& save)
 {
-    const BushouLoadOutcome r = loadBushouSave(path, save);
-    const QString shown = QDir::toNativeSeparators(path);
+    BushouLoadOutcome r;
+    if (path == QLatin1String("-")) {
+        QByteArray bytes;
+        if (const int rc = readStdin(64 * 1024 * 1024, bytes))
+            return rc;
+        r = parseBushouSave(bytes, save);
+    } else {
+        r = loadBushouSave(path, save);
+    }
+    const QString shown =
+        path == QLatin1String("-") ? QStringLiteral("standard input") : QDir::toNativeSeparators(path);
     switch (r.error) {
     case BushouLoadError::None: return 0;
     case BushouLoadError::Missing: return badInput(QStringLiteral("%1: no such file").arg(shown));

@@ -11,16 +11,27 @@
 
 using namespace trell;
 
-TRELL_CLI_COMMAND(cmdResave, "resave", "resave PATH [--scenario ID]")
+namespace {
+
+void spec(cli::Spec& s)
+{
+    s.summary(QStringLiteral("Saves the scenario back into its source without edits, as the editor's Save does; the "
+                             "game's files are backed up first."));
+    s.arg("PATH", cli::pathHelp());
+    s.scenario();
+    s.example(QStringLiteral("trellmoor-cli resave ~/Lorvane --scenario -1"));
+}
+
+int run(const cli::Args& args)
 {
     cli::OpenedScenario o;
-    if (const int rc = cli::openFromArgs(cli::Args(args), o))
+    if (const int rc = cli::openFromArgs(args, o))
         return rc;
     const AppPaths paths = AppPaths::detect();
     BackupSession backups(paths.backupDir, readBackupKeep(paths.iniFile()));
     const SecnOutcome r = SaveSecn(*o.scenario, TableStore::AllTables, &backups);
     if (!r.ok())
-        return cli::fail(QStringLiteral("cannot save: %1").arg(cli::outcomeText(r)));
+        return cli::writeError(QStringLiteral("cannot save: %1").arg(cli::outcomeText(r)));
     QTextStream(stdout) << "saved " << o.scenario->msSecData.size() << " bytes to " << o.sourceFile;
     if (o.archive)
         QTextStream(stdout) << " at " << o.scenario->SecInfo.S_Pos;
@@ -29,3 +40,7 @@ TRELL_CLI_COMMAND(cmdResave, "resave", "resave PATH [--scenario ID]")
         QTextStream(stdout) << "backup: " << QDir::toNativeSeparators(r.backupPath) << '\n';
     return 0;
 }
+
+const cli::Registrar reg("resave", spec, run);
+
+} // namespace

@@ -6,21 +6,37 @@
 
 using namespace trell;
 
-TRELL_CLI_COMMAND(cmdRoundtrip, "roundtrip", "roundtrip PATH [--scenario ID]")
+namespace {
+
+void spec(cli::Spec& s)
+{
+    s.summary(QStringLiteral("Opens the scenario, stores its tables without edits and checks that the data is byte "
+                             "for byte as loaded (exit 2 when it is not)."));
+    s.arg("PATH", cli::pathHelp());
+    s.scenario();
+    s.example(QStringLiteral("trellmoor-cli roundtrip ~/Lorvane --scenario 3"));
+}
+
+int run(const cli::Args& args)
 {
     cli::OpenedScenario o;
-    if (const int rc = cli::openFromArgs(cli::Args(args), o))
+    if (const int rc = cli::openFromArgs(args, o))
         return rc;
     Scenario& s = *o.scenario;
     const QByteArray loaded = s.msSecData; // shared until the store detaches the scenario's copy
     if (!StoreSecnTables(s, s.mode()))
-        return cli::fail(QStringLiteral("the tables could not be stored into the blob"));
+        return cli::inputError(QStringLiteral("the tables could not be stored into the blob"));
     if (s.msSecData.size() != loaded.size())
-        return cli::fail(QStringLiteral("blob size changed from %1 to %2").arg(loaded.size()).arg(s.msSecData.size()));
+        return cli::inputError(
+            QStringLiteral("blob size changed from %1 to %2").arg(loaded.size()).arg(s.msSecData.size()));
     for (qsizetype i = 0; i < loaded.size(); ++i) {
         if (loaded[i] != s.msSecData[i])
-            return cli::fail(QStringLiteral("blob differs at offset %1").arg(i));
+            return cli::inputError(QStringLiteral("blob differs at offset %1").arg(i));
     }
     QTextStream(stdout) << "identical: " << loaded.size() << " bytes\n";
     return 0;
 }
+
+const cli::Registrar reg("roundtrip", spec, run);
+
+} // namespace

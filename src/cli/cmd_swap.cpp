@@ -1,7 +1,6 @@
 // trellmoor-cli swap: officer swaps as one batch, written as a stand-alone scenario, with the log.
 // trellmoor-cli city-swap (cmd_city_swap.cpp) shares the open, name and output helpers below.
 
-#include "cli.h"
 #include "cmd_swap_common.h"
 #include "ops/gen_rep.h"
 
@@ -10,13 +9,8 @@ namespace trell::cli {
 namespace {
 
 // "S T" of one --pair: two different officer ids.
-bool parsePair(const QString& value, RepBatchRow& row, QString& error)
+bool parsePair(const QStringList& ids, RepBatchRow& row, QString& error)
 {
-    const QStringList ids = value.split(QLatin1Char(' '));
-    if (ids.size() != 2) {
-        error = QStringLiteral("--pair needs two officer ids");
-        return false;
-    }
     row = {ids[0], ids[1]};
     switch (checkRepBatchAdd(row.source, row.target, {})) {
     case RepBatchCheck::Ok: return true;
@@ -29,48 +23,57 @@ bool parsePair(const QString& value, RepBatchRow& row, QString& error)
     }
 }
 
-} // namespace
-
-} // namespace trell::cli
-
-TRELL_CLI_COMMAND(cmdSwap, "swap",
-                  "swap PATH [--scenario ID] --pair S T [--pair S T …] -o OUT [--log FILE] [--datares DIR]")
+void spec(Spec& s)
 {
-    using namespace trell;
-    using namespace trell::cli;
-    const Args a(args);
-    if (!a.error().isEmpty())
-        return usageError(a.error());
-    if (a.positional().size() != 1)
-        return usageError(QStringLiteral("swap needs one PATH"));
-    const QString out = a.value(QStringLiteral("-o"));
-    if (out.isEmpty())
-        return usageError(QStringLiteral("swap needs -o OUT"));
-    const QStringList pairs = a.values(QStringLiteral("--pair"));
-    if (pairs.isEmpty())
-        return usageError(QStringLiteral("swap needs at least one --pair S T"));
+    s.summary(QStringLiteral("Swaps officers as one batch (武将互换) and writes the result as a stand-alone scenario, "
+                             "with the log."));
+    s.arg("PATH", pathHelp());
+    s.scenario();
+    s.values("--pair", "S T", QStringLiteral("two officer ids to swap; repeat for more pairs")).words(2).required();
+    opsOutputSpec(s);
+    s.example(QStringLiteral("trellmoor-cli swap ~/Lorvane --scenario -1 --pair 1 2 --pair 10 20 -o mod.s13 "
+                             "--log swap.txt"));
+}
+
+int run(const Args& a)
+{
+    if (const int rc = checkChangeArgs(a))
+        return rc;
+    const QStringList words = a.values(QStringLiteral("--pair"));
     std::vector<RepBatchRow> rows;
-    for (const QString& p : pairs) {
+    for (qsizetype i = 0; i + 1 < words.size(); i += 2) {
         RepBatchRow row;
         QString error;
-        if (!parsePair(p, row, error))
-            return usageError(error);
+        if (!parsePair(words.mid(i, 2), row, error))
+            return inputError(error);
         rows.push_back(row);
     }
 
-    RefLists names;
-    if (const int rc = loadOpsNames(a, names))
+    OpenedScenario o;
+    if (const int rc = openFromArgs(a, o))
         return rc;
-    std::unique_ptr<Scenario> s;
-    if (const int rc = openOpsScenario(a, s))
+    if (o.scenario->mode() != stSharePK && o.scenario->mode() != stSecPK)
+        return inputError(QStringLiteral("%1 is not a PK scenario").arg(o.path));
+    RefLists names;
+    if (const int rc = loadNameLists(a, o.path, names))
         return rc;
 
-    const RepRunResult r = runRepBatch(*s, names[nlGeneral], rows);
-    if (const int rc = writeOpsResult(a, *s, r.log))
+    const RepRunResult r = runRepBatch(*o.scenario, names[nlGeneral], rows);
+    QString where;
+    if (const int rc = writeOpsResult(a, o, r.log, where))
         return rc;
-    QTextStream o(stdout);
     for (const QString& line : r.history)
-        o << line << '\n';
-    o << QStringLiteral("%1 pair(s) swapped, %2 log line(s)").arg(r.swapped).arg(r.log.size()) << '\n';
+        status() << line << '\n';
+    status() << QStringLiteral("%1 pair(s) swapped, %2 log line(s); written to %3")
+                    .arg(r.swapped)
+                    .arg(r.log.size())
+                    .arg(where)
+             << '\n';
     return 0;
 }
+
+const Registrar reg("swap", spec, run);
+
+} // namespace
+
+} // namespace trell::cli

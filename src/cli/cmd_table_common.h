@@ -3,6 +3,7 @@
 // that cannot be used (exit 2, as for bad usage, but without the usage text).
 
 #include "cli.h"
+#include "table/list_table.h"
 #include "text/list_desc.h"
 
 namespace trell::cli {
@@ -22,16 +23,29 @@ inline QString listNames()
     return names.join(QStringLiteral(", "));
 }
 
-// The list of --list; null after printing the usage error (the caller returns 2).
-inline const ListDesc* listFromArgs(const Args& a, const char* command)
+// "lvGeneral has no table in a PK independent scenario; lvI_General has": the list of the same
+// records that the mode has, when there is one.
+inline QString noTableText(const ListDesc& list, TKT_SecMode mode)
 {
-    if (!a.has(QStringLiteral("--list"))) {
-        usageError(QStringLiteral("%1 needs --list NAME (%2)").arg(QLatin1String(command), listNames()));
-        return nullptr;
+    QString text =
+        QStringLiteral("%1 has no table in this scenario (%2)").arg(list.name, QString::fromUtf8(kSecModeNames[mode]));
+    QString stem = list.name;
+    stem.remove(QStringLiteral("I_"));
+    for (const ListDesc& d : listDescs()) {
+        QString other = d.name;
+        other.remove(QStringLiteral("I_"));
+        if (&d != &list && other == stem && listTable(d, mode).exists())
+            return text + QStringLiteral("; it has %1").arg(d.name);
     }
+    return text;
+}
+
+// The list of --list; null after printing the message (the caller returns 2).
+inline const ListDesc* listFromArgs(const Args& a)
+{
     const ListDesc* list = findList(a.value(QStringLiteral("--list")));
     if (!list)
-        usageError(QStringLiteral("unknown list %1 (lists: %2)").arg(a.value(QStringLiteral("--list")), listNames()));
+        inputError(QStringLiteral("unknown list %1 (lists: %2)").arg(a.value(QStringLiteral("--list")), listNames()));
     return list;
 }
 

@@ -1,7 +1,7 @@
 // table-export: the table of one list as a TSV or CSV file (see table/table_file.h), all records
 // or those of --ids, optionally with the lists' texts beside the coded fields.
 
-#include "cli_open.h"
+#include "cli_output.h"
 #include "cmd_table_common.h"
 #include "settings/ref_lists.h"
 #include "table/table_file.h"
@@ -43,36 +43,31 @@ bool parseIds(const QString& text, int count, std::vector<int>& out, QString& er
     return true;
 }
 
-// The name lists from --datares, as dump reads them; without it from the program's DataRes.
-int loadNames(const cli::Args& a, RefLists& names)
+void spec(cli::Spec& s)
 {
-    QStringList problems;
-    if (a.has(QStringLiteral("--datares"))) {
-        const QString dir = a.value(QStringLiteral("--datares"));
-        if (!QFileInfo(dir).isDir())
-            return cli::fail(QStringLiteral("%1: no such folder").arg(dir));
-        problems = LoadInfoLst(names, dir);
-    } else {
-        problems = LoadInfoLst(names, AppPaths::detect());
-    }
-    for (const QString& p : problems)
-        QTextStream(stderr) << "trellmoor-cli: warning: " << p << '\n';
-    return 0;
+    s.summary(QStringLiteral("Writes the table of one list as a TSV or CSV file: all records or those of --ids, "
+                             "optionally with the lists' texts beside the coded fields."));
+    s.arg("PATH", cli::pathHelp());
+    s.scenario();
+    s.value("--list", "NAME", QStringLiteral("the list: lvGeneral, lvCity, …")).required();
+    s.flag("--csv", QStringLiteral("comma-separated values instead of tab-separated"));
+    s.value("--ids", "A-B,…", QStringLiteral("only these records: ids and ranges, in the order given"));
+    s.flag("--with-text", QStringLiteral("a column with the text beside each coded field (names, list entries)"));
+    s.flag("--bom",
+           QStringLiteral("begin the file with a UTF-8 byte-order mark (for spreadsheet programs on Windows)"));
+    s.value("--datares", "DIR",
+            QStringLiteral("the folder of the name lists (default: the game's or the program's DataRes)"));
+    cli::outputSpec(s, "FILE",
+                    QStringLiteral("the table file to write; - for standard output; an existing file is backed up "
+                                   "first"),
+                    true);
+    s.example(QStringLiteral("trellmoor-cli table-export ~/Lorvane --scenario -1 --list lvCity -o cities.tsv"));
 }
 
-} // namespace
-
-TRELL_CLI_COMMAND(cmdTableExport, "table-export",
-                  "table-export PATH [--scenario ID] --list NAME [--csv] [--ids A-B,…] [--with-text] [--datares DIR] "
-                  "-o FILE")
+int run(const cli::Args& a)
 {
-    const cli::Args a(args);
-    if (!a.error().isEmpty())
-        return cli::usageError(a.error());
     const QString outPath = a.value(QStringLiteral("-o"));
-    if (outPath.isEmpty())
-        return cli::usageError(QStringLiteral("table-export needs -o FILE (- for standard output)"));
-    const ListDesc* list = cli::listFromArgs(a, "table-export");
+    const ListDesc* list = cli::listFromArgs(a);
     if (!list)
         return 2;
     cli::OpenedScenario o;
@@ -81,8 +76,9 @@ TRELL_CLI_COMMAND(cmdTableExport, "table-export",
     const Scenario& s = *o.scenario;
     const ListTable table = listTable(*list, s.mode());
     if (!table.exists())
-        return cli::refuse(QStringLiteral("%1 has no table in this scenario (%2)")
-                               .arg(list->name, QString::fromUtf8(kSecModeNames[s.mode()])));
+        return cli::refuse(cli::noTableText(*list, s.mode()));
+    if (const int rc = cli::checkOutputPath(a, outPath, o.files()))
+        return rc;
 
     TableExportOptions options;
     options.format = a.has(QStringLiteral("--csv")) ? TableFormat::Csv : TableFormat::Tsv;
@@ -93,22 +89,25 @@ TRELL_CLI_COMMAND(cmdTableExport, "table-export",
             return cli::refuse(error);
     }
     RefLists names;
-    if (const int rc = loadNames(a, names))
+    if (const int rc = cli::loadNameLists(a, o.path, names))
         return rc;
 
     const TableExport e = exportTable(*list, TextContext{s, names}, options);
     if (!e.ok())
         return cli::refuse(e.error);
-    if (outPath == QLatin1String("-")) {
-        QFile out;
-        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(e.data) != e.data.size() || !out.flush())
-            return cli::fail(QStringLiteral("writing to standard output failed"));
+    const QByteArray bytes = a.has(QStringLiteral("--bom")) ? QByteArray("\xEF\xBB\xBF") + e.data : e.data;
+    QString backup;
+    if (const int rc = cli::writeBytes(outPath, bytes, &backup))
+        return rc;
+    if (cli::isStdStream(outPath))
         return 0;
-    }
-    QString error;
-    if (!writeFileAtomically(outPath, e.data, &error))
-        return cli::fail(QStringLiteral("cannot write %1: %2").arg(outPath, error));
+    if (!backup.isEmpty())
+        cli::status() << "backup of " << outPath << ": " << backup << '\n';
     const int rows = options.ids.empty() ? table.count : int(options.ids.size());
-    QTextStream(stdout) << rows << " record(s) of " << list->name << " written to " << outPath << '\n';
+    cli::status() << rows << " record(s) of " << list->name << " written to " << outPath << '\n';
     return 0;
 }
+
+const cli::Registrar reg("table-export", spec, run);
+
+} // namespace

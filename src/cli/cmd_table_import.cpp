@@ -1,22 +1,33 @@
 // table-import: reads a TSV or CSV table file (as table-export writes it) into the table of one
 // list and exports the scenario. A file with any error changes nothing and writes no OUT.
 
-#include "cli_open.h"
+#include "cli_output.h"
 #include "cmd_table_common.h"
 #include "table/table_file.h"
 
 using namespace trell;
 
-TRELL_CLI_COMMAND(cmdTableImport, "table-import", "table-import PATH [--scenario ID] --list NAME --from FILE -o OUT")
+namespace {
+
+void spec(cli::Spec& s)
 {
-    const cli::Args a(args);
-    if (!a.error().isEmpty())
-        return cli::usageError(a.error());
-    const QString outPath = a.value(QStringLiteral("-o"));
+    s.summary(QStringLiteral("Reads a TSV or CSV table file (as table-export writes it) into the table of one list "
+                             "and writes the scenario to OUT. A file with any error changes nothing."));
+    s.arg("PATH", cli::pathHelp());
+    s.scenario();
+    s.value("--list", "NAME", QStringLiteral("the list: lvGeneral, lvCity, …")).required();
+    s.value("--from", "FILE", QStringLiteral("the table file; - for standard input")).required();
+    cli::changeSpec(s);
+    s.example(QStringLiteral("trellmoor-cli table-import ~/Lorvane --scenario -1 --list lvCity --from cities.tsv "
+                             "-o mod.s13"));
+}
+
+int run(const cli::Args& a)
+{
+    if (const int rc = cli::checkChangeArgs(a))
+        return rc;
     const QString from = a.value(QStringLiteral("--from"));
-    if (outPath.isEmpty() || from.isEmpty())
-        return cli::usageError(QStringLiteral("table-import needs --from FILE and -o OUT"));
-    const ListDesc* list = cli::listFromArgs(a, "table-import");
+    const ListDesc* list = cli::listFromArgs(a);
     if (!list)
         return 2;
     cli::OpenedScenario o;
@@ -26,8 +37,12 @@ TRELL_CLI_COMMAND(cmdTableImport, "table-import", "table-import PATH [--scenario
 
     QByteArray data;
     QString error;
-    if (!readTableFile(from, data, &error))
+    if (cli::isStdStream(from)) {
+        if (const int rc = cli::readStdin(kMaxTableFileSize, data))
+            return rc;
+    } else if (!readTableFile(from, data, &error)) {
         return cli::refuse(QStringLiteral("cannot read %1: %2").arg(from, error));
+    }
     const TableImportPlan plan = planTableImport(s, *list, data, detectTableFormat(data));
     if (!plan.ok()) {
         QTextStream err(stderr);
@@ -39,11 +54,15 @@ TRELL_CLI_COMMAND(cmdTableImport, "table-import", "table-import PATH [--scenario
         return 2;
     }
     if (!applyTableImport(s, plan))
-        return cli::fail(QStringLiteral("the import could not be applied"));
-    const SecnOutcome r = exportSecn(s, outPath);
-    if (!r.ok())
-        return cli::fail(QStringLiteral("cannot export to %1: %2").arg(outPath, cli::outcomeText(r)));
-    QTextStream(stdout) << plan.rows << " row(s) read, " << plan.fields() << " field(s) of " << plan.records
-                        << " record(s) changed; exported to " << outPath << '\n';
+        return cli::inputError(QStringLiteral("the import could not be applied"));
+    QString where;
+    if (const int rc = cli::finishChange(a, o, {from}, where))
+        return rc;
+    cli::status() << plan.rows << " row(s) read, " << plan.fields() << " field(s) of " << plan.records
+                  << " record(s) changed; written to " << where << '\n';
     return 0;
 }
+
+const cli::Registrar reg("table-import", spec, run);
+
+} // namespace

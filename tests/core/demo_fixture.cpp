@@ -74,10 +74,20 @@ std::int64_t i64At(const QByteArray& data, qsizetype pos)
     return v;
 }
 
+QString programPath(const QString& name)
+{
+#ifdef Q_OS_WIN
+    const QString file = name + QStringLiteral(".exe");
+#else
+    const QString& file = name;
+#endif
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/") + file;
+    return QFileInfo(path).isExecutable() ? path : QString();
+}
+
 QString cliPath()
 {
-    const QString cli = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/trellmoor-cli");
-    return QFileInfo(cli).isExecutable() ? cli : QString();
+    return programPath(QStringLiteral("trellmoor-cli"));
 }
 
 QString cliDataHome()
@@ -91,6 +101,7 @@ CliRun runCli(const QStringList& args)
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), cliDataHome());
+    env.insert(QStringLiteral("LOCALAPPDATA"), cliDataHome()); // the same folder on Windows
     p.setProcessEnvironment(env);
     p.start(cliPath(), args);
     CliRun r;

@@ -51,7 +51,10 @@ QByteArray le64(std::int64_t v);
 std::uint32_t u32At(const QByteArray& data, qsizetype pos);
 std::int64_t i64At(const QByteArray& data, qsizetype pos);
 
-// trellmoor-cli as built beside the tests (build/<preset>/bin); empty when it is not built.
+// A program as built beside the tests (build/<preset>/bin/NAME, NAME.exe on Windows); empty when
+// it is not built.
+QString programPath(const QString& name);
+// trellmoor-cli as built beside the tests; empty when it is not built.
 QString cliPath();
 // One run of trellmoor-cli: exit code (-1 when it crashed or hung), standard output and error.
 struct CliRun {

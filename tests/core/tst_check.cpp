@@ -194,6 +194,17 @@ const std::vector<Plant>& plants()
              set(s, slotCity, 13, "NZMinister", spare);
              return Planted{CheckRule::PostCity, slotCity, 13, "NZMinister"};
          }},
+        {"neighbour-one-sided", stSecPK,
+         [](Scenario& s) {
+             // A city names one that does not name it back; that one's first free slot takes the fix.
+             const int c = firstWhere(s, slotCity, [&](int r) { return get(s, slotCity, r, "LCity7") == kNoneByte; });
+             const int other = (c + 30) % kCityCount;
+             for (int k = 1; k <= 7; ++k)
+                 if (get(s, slotCity, other, ("LCity" + std::to_string(k)).c_str()) == c)
+                     set(s, slotCity, other, ("LCity" + std::to_string(k)).c_str(), kNoneByte);
+             set(s, slotCity, c, "LCity7", other);
+             return Planted{CheckRule::NeighbourOneSided, slotCity, c, "LCity7"};
+         }},
         {"affinity-duplicate", stSharePK,
          [](Scenario& s) {
              const int o = firstWhere(s, slotGeneral, [&](int r) {

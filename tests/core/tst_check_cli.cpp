@@ -86,20 +86,22 @@ private Q_SLOTS:
         QCOMPARE(l.size(), 3); // what has no safe fix stays
         QVERIFY(l[1].startsWith(QLatin1String("leader-twice\t")) && l[2].startsWith(QLatin1String("post-city\t")));
 
-        // Errors: exit 2, the message on stderr.
+        // Bad usage and input: exit 2, the message on stderr.
         const QStringList bad[] = {
             {QStringLiteral("check"), m_fx->paths().baseGameFile},
             {QStringLiteral("check"), m_fx->gamePath()},
             {QStringLiteral("check"), m_bad, QStringLiteral("--fix")},
             {QStringLiteral("check"), m_bad, QStringLiteral("-o"), fixed},
-            {QStringLiteral("check"), m_bad, QStringLiteral("--fix"), QStringLiteral("-o"),
-             m_fx->scratch(QStringLiteral("no/such/folder/x.s13"))},
             {QStringLiteral("check"), m_fx->scratch(QStringLiteral("missing.s13"))},
         };
         for (const QStringList& args : bad) {
             r = runCli(args);
             QVERIFY2(r.code == 2 && !r.err.isEmpty(), qPrintable(args.join(QLatin1Char(' '))));
         }
+        // An output that cannot be written: exit 3.
+        r = runCli({QStringLiteral("check"), m_bad, QStringLiteral("--fix"), QStringLiteral("-o"),
+                    m_fx->scratch(QStringLiteral("no/such/folder/x.s13"))});
+        QVERIFY2(r.code == 3 && !r.err.isEmpty(), qPrintable(r.err));
     }
 
     void diff()

@@ -4,6 +4,7 @@
 #include "container/scenario_io.h"
 #include "demo_fixture.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTest>
 
@@ -74,13 +75,13 @@ private Q_SLOTS:
         const qsizetype at = r.out.indexOf(QLatin1String("backup: "));
         QVERIFY2(at >= 0, qPrintable(r.out));
         const QString backup = r.out.mid(at + 8).trimmed();
-        QVERIFY2(backup.startsWith(cliDataHome() + QStringLiteral("/Trellmoor/backups/")), qPrintable(backup));
+        QVERIFY2(QDir::fromNativeSeparators(backup).startsWith(cliDataHome() + QStringLiteral("/Trellmoor/backups/")), qPrintable(backup));
         QVERIFY(readFile(backup) == data1);
         r = run({QStringLiteral("info"), fx.gamePath(), QStringLiteral("--scenario"), QStringLiteral("-1")});
         QVERIFY2(r.out.contains(QLatin1String("storage flag: 0\n")), qPrintable(r.out));
 
-        r = run({QStringLiteral("info"), fx.paths().baseGameFile});
-        QCOMPARE(r.code, 1);
+        r = run({QStringLiteral("info"), fx.paths().baseGameFile}); // not a scenario: bad input
+        QCOMPARE(r.code, 2);
         QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
         r = run({QStringLiteral("info"), fx.gamePath()}); // a folder needs --scenario
         QCOMPARE(r.code, 2);

@@ -321,6 +321,10 @@ private Q_SLOTS:
         QCOMPARE(archiveFile(fx.gamePath(), QStringLiteral("DATA0.S13")),
                  fx.gamePath() + QStringLiteral("PK/Data0.s13"));
 
+#ifdef Q_OS_WIN
+        // A file system that ignores case cannot hold "pk" beside "PK": nothing more to see here.
+        return;
+#endif
         // An exact "pk" beside "PK" wins, even though it lacks the archive.
         QVERIFY(QDir().mkpath(fx.gamePath() + QStringLiteral("pk")));
         const ResolvedPath exact = resolveGameFile(fx.gamePath(), QStringLiteral("pk/DATA0.S13"));

@@ -102,7 +102,7 @@ class TestImportRegistered : public QObject {
         env.insert(QStringLiteral("LANG"), lang);
         env.insert(QStringLiteral("LC_ALL"), lang);
         p.setProcessEnvironment(env);
-        p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/trellmoor-cli"), args);
+        p.start(cliPath(), args);
         Run r;
         if (!p.waitForFinished(60000))
             return r;
@@ -113,8 +113,7 @@ class TestImportRegistered : public QObject {
     }
     static bool haveCli()
     {
-        return QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/trellmoor-cli"))
-            .isExecutable();
+        return !cliPath().isEmpty();
     }
 
 private Q_SLOTS:

@@ -543,7 +543,7 @@ private Q_SLOTS:
     // exit 2 without an output for bad names and sources.
     void commandLine()
     {
-        const QString cli = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/trellmoor-cli");
+        const QString cli = cliPath();
         if (!QFileInfo(cli).isExecutable())
             QSKIP("trellmoor-cli is not built");
         auto run = [&cli](const QStringList& args, QString* err = nullptr) {

@@ -42,7 +42,7 @@ class TestTableCli : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        m_cli = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/trellmoor-cli");
+        m_cli = cliPath();
         if (!QFileInfo(m_cli).isExecutable())
             QSKIP("trellmoor-cli is not built");
         m_fx = std::make_unique<DemoFixture>();

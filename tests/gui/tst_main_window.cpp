@@ -89,7 +89,7 @@ private Q_SLOTS:
         QStringList menus;
         for (QAction* a : w.menuBar()->actions())
             menus << a->text();
-        QCOMPARE(menus, QStringList({"文件(&F)", "编辑(&E)", "搜索(&S)", "选项(&O)", "视图(&V)", "帮助(&H)"}));
+        QCOMPARE(menus, QStringList({"文件(&F)", "编辑(&E)", "搜索(&S)", "选项(&O)", "视图(&V)", "工具(&T)", "帮助(&H)"}));
         QCOMPARE(w.action("mniSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         QVERIFY(!w.action("mniSave")->isEnabled());
         QVERIFY(!w.action("mniSearch")->isEnabled());

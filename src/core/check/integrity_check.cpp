@@ -44,6 +44,8 @@ constexpr std::array<CheckRuleInfo, kCheckRuleCount> kRules{{
      CheckSeverity::Warning, false},
     {CheckRule::AffinityDuplicate, "affinity-duplicate",
      QT_TRANSLATE_NOOP("IntegrityCheck", "一个武将的亲近感列表中同一武将出现多次"), CheckSeverity::Warning, true},
+    {CheckRule::NeighbourOneSided, "neighbour-one-sided",
+     QT_TRANSLATE_NOOP("IntegrityCheck", "单向的邻接：邻近都市中没有本城"), CheckSeverity::Warning, true},
 }};
 
 constexpr bool rulesInOrder()
@@ -97,6 +99,7 @@ std::vector<GroupEntry> groupEntries(RecordType type, EntryGroup g)
     case EntryGroup::Bonds: key = "Bond", value = "BondID", n = kBondSlots; break;
     case EntryGroup::Alliances: key = "AllieID", value = "AllieTime", n = 20; break;
     case EntryGroup::Ceasefires: key = "StopWarID", value = "StopWarTime", n = 20; break;
+    case EntryGroup::Neighbours: key = "LCity", n = 7; break;
     }
     std::vector<GroupEntry> out;
     for (int i = 1; i <= n; ++i) {
@@ -175,6 +178,8 @@ public:
             pacts(*forces, EntryGroup::Alliances, QCoreApplication::translate("IntegrityCheck", "同盟"));
             pacts(*forces, EntryGroup::Ceasefires, QCoreApplication::translate("IntegrityCheck", "停战"));
         }
+        if (const ModeTable* cities = modeTable(m_mode, slotCity))
+            neighbours(*cities);
         leadersTwice();
         postsInCity();
         std::stable_sort(m_out.begin(), m_out.end(), [](const CheckFinding& a, const CheckFinding& b) {
@@ -428,6 +433,34 @@ private:
                             .arg(months));
                 if (freeEntry(b, entries, g) >= 0)
                     x.fix = relationFix(g, int(other), r, months);
+            }
+        }
+    }
+
+    // Neighbourhood is mutual: every city a neighbour slot names lists the city back (the map
+    // draws such a link dashed).
+    void neighbours(const ModeTable& t)
+    {
+        const std::vector<GroupEntry> links = groupEntries(t.type, EntryGroup::Neighbours);
+        for (int r = 0; r < t.count && !links.empty(); ++r) {
+            const std::byte* a = rec(t, r);
+            for (std::size_t k = 0; k < links.size(); ++k) {
+                const GroupEntry& e = links[k];
+                const std::int64_t c = readField(a, *e.key);
+                if (c == e.key->none || c < 0 || c >= t.count || c == r)
+                    continue; // the reference rules report those
+                // A city named twice is reported once.
+                if (std::any_of(links.begin(), links.begin() + std::ptrdiff_t(k),
+                                [&](const GroupEntry& p) { return readField(a, *p.key) == c; }))
+                    continue;
+                const std::byte* b = rec(t, int(c));
+                if (hasEntry(b, links, EntryGroup::Neighbours, r, 0))
+                    continue;
+                CheckFinding& x =
+                    add(CheckRule::NeighbourOneSided, t, r, *e.key, c,
+                        QCoreApplication::translate("IntegrityCheck", "城市 %1 的邻近都市中没有城市 %2").arg(c).arg(r));
+                if (freeEntry(b, links, EntryGroup::Neighbours) >= 0)
+                    x.fix = relationFix(EntryGroup::Neighbours, int(c), r, 0);
             }
         }
     }

@@ -33,8 +33,9 @@ enum class CheckRule : std::uint8_t {
     LeaderTwice,       // "leader-twice"
     PostCity,          // "post-city"
     AffinityDuplicate, // "affinity-duplicate"
+    NeighbourOneSided, // "neighbour-one-sided"
 };
-inline constexpr int kCheckRuleCount = 10;
+inline constexpr int kCheckRuleCount = 11;
 
 struct CheckRuleInfo {
     CheckRule rule;
@@ -65,6 +66,7 @@ enum class EntryGroup : std::uint8_t {
     Bonds,      // Bond1/BondID1 … Bond5/BondID5 (free: both none)
     Alliances,  // AllieID1/AllieTime1 … (free: the id is none)
     Ceasefires, // StopWarID1/StopWarTime1 …
+    Neighbours, // LCity1 … LCity7 (free: none)
 };
 
 // A fix applies only while the finding's field still holds the finding's value: a stale finding

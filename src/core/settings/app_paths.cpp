@@ -25,9 +25,22 @@ AppPaths AppPaths::detect()
 {
     AppPaths p;
     p.exeDir = QCoreApplication::applicationDirPath();
+#ifdef Q_OS_WIN
+    // Settings roam with the user (%APPDATA%), backups and written-back lists stay on this
+    // machine (%LOCALAPPDATA%), as Windows programs keep them.
+    QString config = qEnvironmentVariable("APPDATA");
+    if (config.isEmpty())
+        config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QString data = qEnvironmentVariable("LOCALAPPDATA");
+    if (data.isEmpty())
+        data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    config = QDir::fromNativeSeparators(config);
+    data = QDir::fromNativeSeparators(data);
+#else
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    p.configDir = config.isEmpty() ? p.exeDir : QDir(config).filePath(QStringLiteral("Trellmoor"));
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+#endif
+    p.configDir = config.isEmpty() ? p.exeDir : QDir(config).filePath(QStringLiteral("Trellmoor"));
     p.userDataRes = data.isEmpty() ? QString() : QDir(data).filePath(QStringLiteral("Trellmoor/DataRes"));
     p.backupDir = QDir(data.isEmpty() ? p.configDir : QDir(data).filePath(QStringLiteral("Trellmoor")))
                       .filePath(QStringLiteral("backups"));

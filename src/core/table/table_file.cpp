@@ -301,6 +301,38 @@ private:
     std::vector<Fault> m_faults;
 };
 
+// Two ASCII names that differ in letter case at most.
+bool sameLetters(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+// The field a column header names: its exact name, else the one field whose name differs from it
+// in letter case only (a header typed or changed by a spreadsheet program); −1 when none or
+// several do.
+int fieldOfHeader(const ListTable& t, std::string_view h)
+{
+    const int exact = t.fieldIndex(h);
+    if (exact >= 0)
+        return exact;
+    int found = -1;
+    for (std::size_t i = 0; i < t.fields.size(); ++i) {
+        if (sameLetters(t.fields[i].name, h)) {
+            if (found >= 0)
+                return -1;
+            found = int(i);
+        }
+    }
+    return found;
+}
+
 // The bytes to parse: a UTF-16 file decoded to UTF-8, a UTF-8 byte-order mark skipped. Anything
 // else is read as it is: headers and values are ASCII, and the text columns that may hold other
 // encodings are ignored.
@@ -620,7 +652,7 @@ private:
             const std::string_view h = trimmed(row.cells[c]);
             FileColumn& col = m_columns[c];
             col.header = QString::fromUtf8(h.data(), qsizetype(h.size()));
-            if (h == kIdHeader) {
+            if (h == kIdHeader || sameLetters(h, kIdHeader)) {
                 if (m_idColumn >= 0) {
                     if (!error(row.line, int(c) + 1, {}, TableFile::tr("列名“%1”重复").arg(col.header)))
                         return false;
@@ -632,7 +664,7 @@ private:
                        (h.size() > kTextSuffix.size() && h.substr(h.size() - kTextSuffix.size()) == kTextSuffix)) {
                 col.kind = FileColumn::Ignored;
             } else {
-                const int f = t.fieldIndex(h);
+                const int f = fieldOfHeader(t, h);
                 if (f < 0) {
                     if (!error(row.line, int(c) + 1, {}, TableFile::tr("未知的列名“%1”").arg(quoted(h))))
                         return false;

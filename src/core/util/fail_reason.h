@@ -11,7 +11,8 @@ namespace trell {
 enum class FailReason {
     None,
     FileMissing,  // the file (or a folder on its way) does not exist
-    NoPermission, // the system refused access (rights, read-only medium, file in use)
+    NoPermission, // the system refused access (rights, read-only medium)
+    InUse,        // another program holds the file open and does not share it (Windows)
     DiskFull,     // no space left (or the file would outgrow what the system allows)
     Corrupted,    // the data is damaged: unpacking failed, a header points outside the file
     IsDirectory,  // a folder stands where a file must be read or written

@@ -324,7 +324,8 @@ QString writeTempFile(const QString& name, QByteArrayView data)
     f.close();
     const QString target = temp.filePath(name);
     QFile::remove(target);
-    if (QFile::rename(f.fileName(), target))
+    // Renamed through its own object: on Windows the temporary file's engine still has it.
+    if (f.rename(target))
         return target;
     return f.fileName();
 }

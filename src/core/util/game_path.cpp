@@ -5,6 +5,14 @@
 
 namespace trell {
 
+namespace {
+#ifdef Q_OS_WIN
+constexpr bool caseBlindFileSystem = true;
+#else
+constexpr bool caseBlindFileSystem = false;
+#endif
+} // namespace
+
 QString normaliseGamePath(const QString& gamePath)
 {
     if (gamePath.isEmpty())
@@ -34,13 +42,19 @@ ResolvedPath resolveGameFile(const QString& base, const QString& relative)
         const QString& part = parts[i];
         const QString exact = current + part;
         QString next;
-        if (QFileInfo::exists(exact)) {
+        // On a file system that ignores case (Windows) the spelling asked for exists whatever
+        // the case; the folder is listed there too, so that the path found is spelled as on disk.
+        if (QFileInfo::exists(exact) && !caseBlindFileSystem) {
             next = exact;
         } else {
             const QStringList entries =
                 QDir(current).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
             QStringList matches;
             for (const QString& e : entries) {
+                if (e == part) {
+                    matches = QStringList{e};
+                    break;
+                }
                 if (e.compare(part, Qt::CaseInsensitive) == 0)
                     matches << e;
             }

@@ -16,8 +16,10 @@
 #include "gui/main/language_controller.h"
 #include "gui/main/list_actions.h"
 #include "gui/main/main_lists.h"
+#include "gui/main/map_controller.h"
 #include "gui/main/ops_controller.h"
 #include "gui/main/recent_menu.h"
+#include "gui/main/script_commands.h"
 #include "gui/main/secn_import_commands.h"
 #include "gui/main/table_file_controller.h"
 #include "gui/main/tools_commands.h"
@@ -117,6 +119,9 @@ TfrmMain::TfrmMain(MainOptions options, QWidget* parent)
     new FilterController(*this);
     new TableFileController(*this);
     new CheckController(*this);
+    // Scripts and patches (after the compare panel, whose "导出补丁…" they answer).
+    new ScriptCommands(*this);
+    new MapController(*this);
     m_recent = new RecentMenu(*this);
     m_backupCommands = new BackupCommands(*this);
     new LanguageController(*this);

@@ -292,6 +292,9 @@ ComparePanel::ComparePanel(QWidget* parent)
     btnMerge = new QPushButton(tr("采用所选"), this);
     nameControl(btnMerge, QStringLiteral("btnMerge"), btnMerge->text());
     btnMerge->setToolTip(tr("把所选字段的值从对方剧本复制到本剧本（一次可撤销的修改）"));
+    btnExportPatch = new QPushButton(tr("导出补丁…"), this);
+    nameControl(btnExportPatch, QStringLiteral("btnExportPatch"), btnExportPatch->text());
+    btnExportPatch->setToolTip(tr("把所有不同的字段写成补丁文件（本剧本的值为旧值，对方的为新值）"));
 
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(tableLabel);
@@ -301,6 +304,7 @@ ComparePanel::ComparePanel(QWidget* parent)
     buttons->addWidget(btnOther);
     buttons->addWidget(btnCompare);
     buttons->addWidget(btnMerge);
+    buttons->addWidget(btnExportPatch);
     buttons->addStretch();
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(4, 4, 4, 4);
@@ -327,6 +331,7 @@ ComparePanel::ComparePanel(QWidget* parent)
     connect(btnOther, &QPushButton::clicked, this, &ComparePanel::otherRequested);
     connect(btnCompare, &QPushButton::clicked, this, &ComparePanel::compareRequested);
     connect(btnMerge, &QPushButton::clicked, this, &ComparePanel::mergeRequested);
+    connect(btnExportPatch, &QPushButton::clicked, this, &ComparePanel::exportPatchRequested);
     clear();
 }
 
@@ -447,6 +452,7 @@ void ComparePanel::updateButtons()
         }
     }
     btnMerge->setEnabled(any);
+    btnExportPatch->setEnabled(!m_diff.fields.empty());
 }
 
 } // namespace trell

@@ -55,6 +55,7 @@ public:
     QPushButton* btnOther;
     QPushButton* btnCompare;
     QPushButton* btnMerge;
+    QPushButton* btnExportPatch; // "导出补丁…": every differing field as a patch file
 
 Q_SIGNALS:
     // Double-click or Enter on a record or one of its fields.
@@ -63,6 +64,8 @@ Q_SIGNALS:
     void otherRequested();
     void compareRequested();
     void mergeRequested();
+    // "导出补丁…"
+    void exportPatchRequested();
 
 private:
     void fillFilter(int keep);

@@ -1,0 +1,78 @@
+// patch TARGET [--scenario ID] --from mod.tpatch -o OUT [--force]: applies a patch file
+// (patch/patch_file.h) and exports the result. Every conflict and skipped line is listed; with a
+// conflict nothing is written (exit 1) unless --force, when the new values win.
+
+#include "cli_open.h"
+#include "cli_output.h"
+#include "cmd_table_common.h"
+#include "patch/patch_file.h"
+
+using namespace trell;
+
+namespace {
+
+void spec(cli::Spec& s)
+{
+    s.summary(QStringLiteral("Applies a patch file (as diff --patch writes it) and writes the scenario to OUT. A line "
+                             "applies where the target holds its old value and counts as applied where the new value "
+                             "is there already; a third value is a conflict."));
+    s.arg("TARGET", cli::pathHelp());
+    s.scenario();
+    s.value("--from", "FILE.tpatch", QStringLiteral("the patch file")).required();
+    cli::changeSpec(s);
+    s.note(QStringLiteral("--force also lets the patch's new value win on a conflict. Every conflict and skipped line is listed on standard output, then the counts. With a "
+                          "conflict nothing is written (exit 1) unless --force. A patch between the two kinds of "
+                          "scenario applies on the fields both layouts name alike; the others are skipped. A "
+                          "malformed patch is refused with its line (exit 2)."));
+    s.example(QStringLiteral("trellmoor-cli patch ~/Lorvane --scenario -1 --from mod.tpatch -o patched.s13"));
+}
+
+int run(const cli::Args& a)
+{
+    if (const int rc = cli::checkChangeArgs(a))
+        return rc;
+    const QString from = a.value(QStringLiteral("--from"));
+    const bool force = a.has(QStringLiteral("--force"));
+    cli::OpenedScenario o;
+    if (const int rc = cli::openFromArgs(a, o))
+        return rc;
+    Scenario& s = *o.scenario;
+    if (s.mode() != stSharePK && s.mode() != stSecPK)
+        return cli::inputError(QStringLiteral("%1 is not a PK scenario").arg(o.path));
+
+    QByteArray data;
+    QString error;
+    if (!readPatchFile(from, data, &error))
+        return cli::refuse(QStringLiteral("cannot read %1: %2").arg(from, error));
+    const PatchRead read = readPatch(data);
+    if (!read.ok()) {
+        for (const QString& line : read.errorText().split(QLatin1Char('\n')))
+            cli::note(from + QStringLiteral(": ") + line);
+        cli::note(QStringLiteral("nothing applied"));
+        return cli::kBadInput;
+    }
+    const PatchPlan plan = planPatch(s, read.patch);
+    QTextStream out(stdout);
+    for (const PatchLineResult& r : plan.results) {
+        if (r.status == PatchStatus::Conflict || r.status == PatchStatus::Skipped)
+            out << patchResultText(r) << '\n';
+    }
+    out << plan.summary() << '\n';
+    out.flush();
+    if (!plan.canApply(force)) {
+        cli::note(QStringLiteral("%1 conflict(s): nothing written (--force lets the patch's values win)")
+                      .arg(plan.conflicts));
+        return cli::kFound;
+    }
+    if (applyPatch(s, plan, force) < 0)
+        return cli::inputError(QStringLiteral("the patch could not be applied"));
+    QString where;
+    if (const int rc = cli::finishChange(a, o, {from}, where))
+        return rc;
+    cli::note(QStringLiteral("%1 field(s) changed; written to %2").arg(plan.changes(force)).arg(where));
+    return cli::kDone;
+}
+
+const cli::Registrar reg("patch", spec, run);
+
+} // namespace
