@@ -310,7 +310,7 @@
 <context>
     <name>trell::EditorParts</name>
     <message>
-        <location filename="../src/gui/editors/editor_parts.cpp" line="+18"/>
+        <location filename="../src/gui/editors/editor_parts.cpp" line="+21"/>
         <source>%1：</source>
         <translation>%1:</translation>
     </message>
@@ -363,6 +363,16 @@
         <location line="+3"/>
         <source>绊名</source>
         <translation>Bond name</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>注：参数含义参见</source>
+        <translation>Note: for the meaning of the parameters see</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>打开字段说明</source>
+        <translation>Open the field reference</translation>
     </message>
 </context>
 <context>
@@ -2123,6 +2133,11 @@ lp16: wounded recovery (with 10000 wounded, 10 points raise the recovery from 17
         <source>君令参数</source>
         <translation>Monarch command parameters</translation>
     </message>
+    <message>
+        <location line="+18"/>
+        <source>君令表</source>
+        <translation>Monarch command table</translation>
+    </message>
 </context>
 <context>
     <name>trell::TfrmPass</name>
@@ -2942,6 +2957,11 @@ end</translation>
         <translation>Apply template: with Default ticked the default parameters are the template, otherwise the open scenario&apos;s parameters are</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>战法表</source>
+        <translation>Tactic table</translation>
+    </message>
+    <message>
         <location line="+75"/>
         <source>战法名称%1</source>
         <translation>Tactic %1</translation>
@@ -3088,6 +3108,11 @@ lp94: release time of the tactical; 720 is 3 seconds in the game</translation>
         <location line="+1"/>
         <source>lp94：</source>
         <translation>lp94:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>战术表</source>
+        <translation>Tactical table</translation>
     </message>
 </context>
 <context>
@@ -3253,6 +3278,16 @@ lp10: bound troop type</translation>
 x,y坐标值修改时也会转换为对应的值</source>
         <translation>Note: lp14, lp18, lp1C, lp20, lp24 are converted into their x, y coordinates automatically;<byte value="xd"/>
 changing x or y converts them back as well</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>战场表</source>
+        <translation>War scene table</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>全部表</source>
+        <translation>All tables</translation>
     </message>
 </context>
 </TS>

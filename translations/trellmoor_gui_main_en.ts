@@ -232,6 +232,14 @@
     </message>
 </context>
 <context>
+    <name>trell::FieldReferenceView</name>
+    <message>
+        <location filename="../src/gui/base/field_reference_view.cpp" line="+17"/>
+        <source>字段说明</source>
+        <translation>Field Reference</translation>
+    </message>
+</context>
+<context>
     <name>trell::FileCommands</name>
     <message>
         <location filename="../src/gui/main/file_commands.cpp" line="+89"/>
@@ -1147,12 +1155,12 @@ To clear all of them, select all first.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+151"/>
+        <location line="+152"/>
         <source>共享剧本</source>
         <translation>Shared Scenario</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-151"/>
         <source>选择剧本...</source>
         <translation>Choose Scenario...</translation>
     </message>
@@ -1253,6 +1261,11 @@ To clear all of them, select all first.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>字段说明</source>
+        <translation>Field Reference</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>关于%1</source>
         <translation>About %1</translation>
     </message>
@@ -1462,7 +1475,7 @@ To clear all of them, select all first.</translation>
 <context>
     <name>trell::ToolsCommands</name>
     <message>
-        <location filename="../src/gui/main/tools_commands.cpp" line="+50"/>
+        <location filename="../src/gui/main/tools_commands.cpp" line="+52"/>
         <location line="+6"/>
         <source>导入登陆武将</source>
         <translation>Import Registered Officers</translation>

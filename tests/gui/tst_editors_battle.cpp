@@ -4,6 +4,7 @@
 
 #include "container/table_directory.h"
 #include "gui/base/doc_undo_stack.h"
+#include "gui/base/field_reference_view.h"
 #include "gui/editors/uPass.h"
 #include "gui/editors/uTactic.h"
 #include "gui/editors/uWarScene.h"
@@ -19,7 +20,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextEdit>
+#include <QLabel>
 
 #include <cstring>
 #include <optional>
@@ -708,6 +713,47 @@ private Q_SLOTS:
         QCOMPARE(diffOffsets(before, after), expected);
         fx().w().undoStack().undo();
         QCOMPARE(tableBytes(s().S13PassArr), before);
+    }
+
+    // ------------------------------------------------------------------ the field reference
+
+    void referenceLinksOpenTheirTable()
+    {
+        // "注：参数含义参见" and its links: each opens "字段说明" over the dialog at its table
+        // (the war scene's second link at the top); one window serves both.
+        auto current = [](FieldReferenceView* v) { return v->browser()->textCursor().block().text(); };
+        editSafely<TfrmWarScene>(fx(), "lvWarScene", {3}, [&](TfrmWarScene* d) {
+            auto* note = d->findChild<QWidget*>(QStringLiteral("wgtReferenceNote"));
+            QVERIFY(note);
+            QVERIFY(note->findChild<QLabel*>()->text().contains(QStringLiteral("注：参数含义参见")));
+            QLabel* table = d->findChild<QLabel*>(QStringLiteral("lblReference1"));
+            QLabel* all = d->findChild<QLabel*>(QStringLiteral("lblReference2"));
+            QVERIFY(table && all);
+            Q_EMIT table->linkActivated(QStringLiteral("fields:0"));
+            auto* view = d->findChild<FieldReferenceView*>();
+            QVERIFY(view && view->isVisible());
+            QCOMPARE(view->windowTitle(), QStringLiteral("字段说明"));
+            QCOMPARE(current(view), QStringLiteral("TS13PKWarScene"));
+            Q_EMIT all->linkActivated(QStringLiteral("fields:1"));
+            QCOMPARE(d->findChildren<FieldReferenceView*>().size(), 1);
+            QCOMPARE(view->browser()->verticalScrollBar()->value(), 0);
+            d->reject();
+        });
+        editSafely<TfrmTactic>(fx(), "lvTactic", {3}, [&](TfrmTactic* d) {
+            QLabel* table = d->findChild<QLabel*>(QStringLiteral("lblReference1"));
+            QVERIFY(table);
+            Q_EMIT table->linkActivated(QStringLiteral("fields:0"));
+            auto* view = d->findChild<FieldReferenceView*>();
+            QVERIFY(view);
+            QCOMPARE(current(view), QStringLiteral("TS13Tactic"));
+            QVERIFY(view->browser()->toPlainText().contains(QStringLiteral("战法效果类型")));
+            d->reject();
+        });
+        // The Help menu's item opens it over the window.
+        fx().trigger(QStringLiteral("mniFields"));
+        auto* view = fx().w().findChild<FieldReferenceView*>();
+        QVERIFY(view && view->isVisible());
+        view->close();
     }
 
     // ------------------------------------------------------------------ all three

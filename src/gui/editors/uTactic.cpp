@@ -187,6 +187,7 @@ TfrmTactic::TfrmTactic(EditorContext ctx, QWidget* parent)
     top->addLayout(body);
     top->addWidget(
         noteLabel(tr("套取说明：勾选则默认参数做为模板，否则使用当前剧本中所使用的参数做为模板"), "#0000ff", this));
+    top->addWidget(referenceNote(this, {{tr("战法表"), RecordType::Tactic}}));
     top->addLayout(buttonRow());
 }
 

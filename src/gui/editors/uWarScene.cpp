@@ -179,6 +179,7 @@ TfrmWarScene::TfrmWarScene(EditorContext ctx, QWidget* parent)
     top->addWidget(noteLabel(displayText(tr("注：lp14,lp18,lp1C,lp20,lp24会自动转换为对应的x,y坐标值，\r\n"
                                             "x,y坐标值修改时也会转换为对应的值")),
                              "#0000ff", this));
+    top->addWidget(referenceNote(this, {{tr("战场表"), RecordType::PKWarScene}, {tr("全部表"), std::nullopt}}));
     top->addLayout(buttonRow());
 }
 

@@ -391,6 +391,7 @@ void TfrmMain::buildMenus()
 
     QMenu* help = menuBar()->addMenu(tr("帮助(&H)"));
     help->setObjectName(QStringLiteral("mnuHelp"));
+    add(help, "mniFields", tr("字段说明"), false);
     add(help, "mniAbout", tr("关于%1").arg(QString::fromUtf8(kProgramName)), false);
 }
 
