@@ -3224,12 +3224,12 @@ updates both cities&apos; governor, corps and three ministers</translation>
     <message>
         <location line="+1"/>
         <source>发现</source>
-        <translation>Discovery</translation>
+        <translation>Found</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>购买</source>
-        <translation>Purchase</translation>
+        <translation>Bought</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3344,7 +3344,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
     <message>
         <location filename="../src/core/text/list_base.cpp" line="-377"/>
         <source>基本信息</source>
-        <translation>Basics</translation>
+        <translation>Basic info</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -4295,7 +4295,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <location line="+6"/>
         <location filename="../src/core/text/list_base.cpp" line="-337"/>
         <source>共享剧本</source>
-        <translation>Shared scenario</translation>
+        <translation>Shared Scenario</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -778,7 +778,7 @@ lp6: bond level<byte value="xd"/>
     <message>
         <location line="+19"/>
         <source>基本信息</source>
-        <translation>Basic information</translation>
+        <translation>Basic info</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1015,7 +1015,7 @@ they set the reach of investigation and recruitment, also across regions.</trans
     <message>
         <location line="+4"/>
         <source>基本信息</source>
-        <translation>Basic information</translation>
+        <translation>Basic info</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1048,7 +1048,7 @@ they set the reach of investigation and recruitment, also across regions.</trans
     <message>
         <location line="+4"/>
         <source>基本信息</source>
-        <translation>Basic information</translation>
+        <translation>Basic info</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1286,7 +1286,7 @@ Then click OK to import.</translation>
         <location line="+2"/>
         <location line="+38"/>
         <source>基本信息</source>
-        <translation>Basic information</translation>
+        <translation>Basic info</translation>
     </message>
     <message>
         <location line="-33"/>
@@ -1549,7 +1549,7 @@ Then click OK to import.</translation>
     <message>
         <location line="+4"/>
         <source>基本信息</source>
-        <translation>Basic information</translation>
+        <translation>Basic info</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1661,7 +1661,7 @@ Historical scenario: lp6, lp7, lp8 are 0.<byte value="xd"/>
     <message>
         <location line="+4"/>
         <source>基本信息</source>
-        <translation>Basic information</translation>
+        <translation>Basic info</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2207,7 +2207,7 @@ lp16: wounded recovery (with 10000 wounded, 10 points raise the recovery from 17
         <location line="+6"/>
         <location line="+14"/>
         <source>基本信息</source>
-        <translation>Basic information</translation>
+        <translation>Basic info</translation>
     </message>
     <message>
         <location line="-13"/>

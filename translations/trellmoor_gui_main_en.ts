@@ -1121,7 +1121,7 @@ To clear all of them, select all first.</translation>
     <message>
         <location line="+6"/>
         <source>基本信息</source>
-        <translation>Basic Info</translation>
+        <translation>Basic info</translation>
     </message>
     <message>
         <location line="+20"/>

@@ -23,6 +23,9 @@ namespace trell {
 
 namespace {
 
+// Combos with at most this many items are as wide as their longest item.
+constexpr int kWholeChoiceItems = 64;
+
 void nameControl(QWidget* w, const QString& name)
 {
     w->setObjectName(name);
@@ -317,6 +320,10 @@ QComboBox* EditorDialog::addCombo(const QString& name, const char* fieldName)
             bind(Kind::IndexCombo, c, fieldName);
         }
     }
+    // A short list of choices is shown whole: the combo is as wide as its longest item, in the
+    // language shown ("0-Ferghana horse", "255：(default model)").
+    if (c->count() <= kWholeChoiceItems)
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     c->setCurrentIndex(-1);
     return c;
 }

@@ -105,7 +105,9 @@ QWidget* referenceNote(QWidget* dialog, const std::vector<ReferenceLink>& links)
     row->setObjectName(QStringLiteral("wgtReferenceNote"));
     auto* lay = new QHBoxLayout(row);
     lay->setContentsMargins(0, 0, 0, 0);
-    lay->addWidget(noteLabel(QCoreApplication::translate("trell::EditorParts", "注：参数含义参见"), "#0000ff", row));
+    QLabel* note = noteLabel(QCoreApplication::translate("trell::EditorParts", "注：参数含义参见"), "#0000ff", row);
+    note->setWordWrap(false); // one line with its links
+    lay->addWidget(note);
     int n = 0;
     for (const ReferenceLink& link : links) {
         auto* l = new QLabel(QStringLiteral("<a href=\"fields:%1\">%2</a>").arg(n).arg(link.caption.toHtmlEscaped()), row);

@@ -30,6 +30,8 @@
 #include "version.h"
 
 #include <QAction>
+
+#include <algorithm>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -171,8 +173,13 @@ QLabel* TfrmMain::statusPanel(int index) const
 
 void TfrmMain::setStatus(int panel, const QString& text)
 {
-    if (QLabel* l = statusPanel(panel))
-        l->setText(text);
+    QLabel* l = statusPanel(panel);
+    if (!l)
+        return;
+    l->setText(text);
+    // The fixed panels grow to their text in the language shown, so no text runs into the next.
+    if (panel != 1)
+        l->setMinimumWidth(std::max(l->minimumWidth(), l->fontMetrics().horizontalAdvance(text) + 16));
 }
 
 bool TfrmMain::isModified() const
