@@ -3282,7 +3282,7 @@ changing x or y converts them back as well</translation>
     <message>
         <location line="+3"/>
         <source>战场表</source>
-        <translation>War scene table</translation>
+        <translation>Battlefield table</translation>
     </message>
     <message>
         <location line="+0"/>

@@ -210,9 +210,9 @@ private Q_SLOTS:
             QCOMPARE(force->text(), QStringLiteral("80"));
             QVERIFY(mixed(force));
             QVERIFY(force->toolTip().endsWith(QStringLiteral("所选 3 条记录中此项有 2 种不同的值")));
-            QVERIFY(force->styleSheet().contains(QLatin1String("background")));
+            const QColor plain = edt(d, "edtInitGovern")->palette().color(QPalette::Base);
+            QVERIFY(force->palette().color(QPalette::Base) != plain); // tinted
             QVERIFY(!mixed(edt(d, "edtInitGovern")));
-            QVERIFY(edt(d, "edtInitGovern")->styleSheet().isEmpty());
             QVERIFY(mixed(cbb(d, "cbbSex")));
             QVERIFY(cbb(d, "cbbSex")->toolTip().endsWith(QStringLiteral("所选 3 条记录中此项有 3 种不同的值")));
             QCheckBox* ban = chk(d, "chkBanOffs");
@@ -220,6 +220,7 @@ private Q_SLOTS:
             // Touched: the field will be unified, the mark goes.
             force->setText(QStringLiteral("85"));
             QVERIFY(!mixed(force));
+            QCOMPARE(force->palette().color(QPalette::Base), plain);
             QVERIFY(!force->toolTip().contains(QStringLiteral("种不同的值")));
             ban->click();
             QVERIFY(!mixed(ban));

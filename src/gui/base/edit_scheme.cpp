@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStringListModel>
@@ -210,16 +211,26 @@ void EditorDialog::refreshMarks(Binding& b)
     b.control->setProperty("inputRefused", refused);
     b.control->setProperty("mixedValues", mixed);
 
-    QString rules;
-    if (refused)
-        rules += QStringLiteral("border: 2px solid #d00000;");
-    if (mixed)
-        rules += QStringLiteral("background-color: #fff0b8;");
-    QString css;
-    if (!rules.isEmpty())
-        css = QStringLiteral("%1 { %2 }").arg(QLatin1String(cls), rules);
+    // Refused input: a red frame (rare, while typing). Mixed values: a tinted background through
+    // the palette, which costs no style sheet on a dialog that opens with a hundred marks.
+    const QString css = refused ? QStringLiteral("%1 { border: 2px solid #d00000; }").arg(QLatin1String(cls)) : QString();
     if (b.control->styleSheet() != css)
         b.control->setStyleSheet(css);
+    const bool tinted = b.control->property("tinted").toBool();
+    if (mixed != tinted) {
+        b.control->setProperty("tinted", mixed);
+        if (mixed) {
+            QPalette p = b.control->palette();
+            const QColor tint(0xff, 0xf0, 0xb8);
+            for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+                p.setColor(role, tint);
+            b.control->setPalette(p);
+        } else {
+            b.control->setPalette(QPalette()); // the parent's again
+        }
+        if (b.kind == Kind::Check)
+            b.control->setAutoFillBackground(mixed);
+    }
 }
 
 void EditorDialog::countDistinctValues()
@@ -231,16 +242,34 @@ void EditorDialog::countDistinctValues()
     }
     std::vector<std::int64_t> values;
     values.reserve(records.size());
+    std::vector<bool> seen;
     for (auto& b : m_bindings) {
         b->distinct = 1;
-        if (records.size() > 1) {
-            values.clear();
-            for (const void* r : records)
-                values.push_back(readField(r, *b->field));
-            std::sort(values.begin(), values.end());
-            b->distinct = int(std::unique(values.begin(), values.end()) - values.begin());
+        const FieldDesc& f = *b->field;
+        if (records.size() > 1 && !f.isBytes) {
+            if (f.size <= 2) {
+                // Bytes and words: a mark per possible value (the stored bits, sign aside).
+                const std::uint32_t mask = f.size == 1 ? 0xFFu : 0xFFFFu;
+                seen.assign(std::size_t(mask) + 1, false);
+                int k = 0;
+                for (const void* r : records) {
+                    const auto v = std::size_t(std::uint64_t(readField(r, f)) & mask);
+                    if (!seen[v]) {
+                        seen[v] = true;
+                        ++k;
+                    }
+                }
+                b->distinct = k;
+            } else {
+                values.clear();
+                for (const void* r : records)
+                    values.push_back(readField(r, f));
+                std::sort(values.begin(), values.end());
+                b->distinct = int(std::unique(values.begin(), values.end()) - values.begin());
+            }
         }
-        refreshMarks(*b);
+        if (b->distinct > 1)
+            refreshMarks(*b);
     }
 }
 
