@@ -106,7 +106,8 @@ private Q_SLOTS:
         int code = -1;
         QCOMPARE(run({QStringLiteral("--markdown")}, code), fieldReferenceMarkdown());
         QCOMPARE(code, 0);
-        QCOMPARE(run({QStringLiteral("--list"), QStringLiteral("lvTactic")}, code), fieldReferenceText(RecordType::Tactic));
+        QCOMPARE(run({QStringLiteral("--list"), QStringLiteral("lvTactic")}, code),
+                 fieldReferenceText(RecordType::Tactic));
         QCOMPARE(code, 0);
         QCOMPARE(run({QStringLiteral("--list"), QStringLiteral("TS13Pass"), QStringLiteral("--markdown")}, code),
                  fieldReferenceMarkdown(RecordType::Pass));

@@ -19,8 +19,8 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include <cstring>
 #include <QVBoxLayout>
+#include <cstring>
 
 using namespace trell;
 using namespace trell::test;
@@ -169,8 +169,8 @@ private Q_SLOTS:
             birth->setText(QStringLiteral("351"));
             edt(d, "edtInitGovern")->setText(QStringLiteral("77"));
             const QString forceLine = force->accessibleName() + QStringLiteral("：0-255");
-            const QString birthLine = birth->accessibleName() + QStringLiteral("：") +
-                                      EditorDialog::rangeText(*d->bindingOf(birth));
+            const QString birthLine =
+                birth->accessibleName() + QStringLiteral("：") + EditorDialog::rangeText(*d->bindingOf(birth));
             okRefused(d, fx().prompter, {forceLine, birthLine});
             QVERIFY(fx().prompter.lastText().indexOf(forceLine) < fx().prompter.lastText().indexOf(birthLine));
             QCOMPARE(d->focusWidget(), force);

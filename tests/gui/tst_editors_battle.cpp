@@ -17,14 +17,14 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextEdit>
-#include <QLabel>
 
 #include <cstring>
 #include <optional>
@@ -324,7 +324,7 @@ private Q_SLOTS:
 
     void templateCopyWritesStoredValues_data()
     {
-        QTest::addColumn<bool>("fromFile"); // the template file, else the scenario's tactic 12
+        QTest::addColumn<bool>("fromFile");   // the template file, else the scenario's tactic 12
         QTest::addColumn<QString>("retyped"); // typed into 指挥 after the copy (empty: nothing)
         QTest::newRow("scenario") << false << QString();
         QTest::newRow("template file") << true << QString();

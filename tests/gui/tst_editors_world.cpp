@@ -581,7 +581,8 @@ private Q_SLOTS:
                 return;
             }
             QLineEdit* e = d->findChild<QLineEdit*>(control);
-            okRefused(d, fx().prompter, {e->accessibleName() + QStringLiteral("：") + EditorDialog::rangeText(*d->bindingOf(e))});
+            okRefused(d, fx().prompter,
+                      {e->accessibleName() + QStringLiteral("：") + EditorDialog::rangeText(*d->bindingOf(e))});
             d->reject();
         });
         for (int k = 0; k < ids.size(); ++k)

@@ -68,7 +68,10 @@ QString choiceSource(const FieldDesc& f)
     const FieldChoice& c = f.choice;
     switch (c.kind) {
     case ChoiceKind::None: return {};
-    case ChoiceKind::NameList: return QCoreApplication::translate("FieldReference", "名称列表 %1（%2 项）").arg(nameListFile(c.source)).arg(c.count);
+    case ChoiceKind::NameList:
+        return QCoreApplication::translate("FieldReference", "名称列表 %1（%2 项）")
+            .arg(nameListFile(c.source))
+            .arg(c.count);
     case ChoiceKind::Officers: return QCoreApplication::translate("FieldReference", "武将（编号：名称）");
     case ChoiceKind::Forces: return QCoreApplication::translate("FieldReference", "有君主的势力（编号:君主）");
     case ChoiceKind::Corps: return QCoreApplication::translate("FieldReference", "军团");
@@ -115,7 +118,8 @@ std::vector<Row> rowsOf(RecordType t)
         if (f.isBytes) {
             r.sign = QCoreApplication::translate("FieldReference", "字节串");
         } else {
-            r.sign = f.isSigned ? QCoreApplication::translate("FieldReference", "有符号") : QCoreApplication::translate("FieldReference", "无符号");
+            r.sign = f.isSigned ? QCoreApplication::translate("FieldReference", "有符号")
+                                : QCoreApplication::translate("FieldReference", "无符号");
             r.range = QStringLiteral("%1-%2").arg(f.min).arg(f.max);
             r.none = f.hasNone ? QString::number(f.none) : QString();
         }
@@ -134,8 +138,15 @@ QString cell(QString text)
 
 QStringList headers()
 {
-    return {QCoreApplication::translate("FieldReference", "字段"),   QCoreApplication::translate("FieldReference", "偏移"),   QCoreApplication::translate("FieldReference", "宽度"),     QCoreApplication::translate("FieldReference", "符号"), QCoreApplication::translate("FieldReference", "范围"),
-            QCoreApplication::translate("FieldReference", "无值"),   QCoreApplication::translate("FieldReference", "选项来源"), QCoreApplication::translate("FieldReference", "列表列"), QCoreApplication::translate("FieldReference", "含义")};
+    return {QCoreApplication::translate("FieldReference", "字段"),
+            QCoreApplication::translate("FieldReference", "偏移"),
+            QCoreApplication::translate("FieldReference", "宽度"),
+            QCoreApplication::translate("FieldReference", "符号"),
+            QCoreApplication::translate("FieldReference", "范围"),
+            QCoreApplication::translate("FieldReference", "无值"),
+            QCoreApplication::translate("FieldReference", "选项来源"),
+            QCoreApplication::translate("FieldReference", "列表列"),
+            QCoreApplication::translate("FieldReference", "含义")};
 }
 
 } // namespace
@@ -175,25 +186,37 @@ QString fieldReferenceMarkdown(std::optional<RecordType> only)
     QString out;
     if (!only) {
         out += QCoreApplication::translate("FieldReference", "# 字段说明") + QStringLiteral("\n\n");
-        out += QCoreApplication::translate("FieldReference", "剧本每个表的字段：偏移与宽度以字节计，从记录的第一个字节算起；范围是编辑器接受的值；"
-                  "无值是表示“无”的值；选项来源是编辑器下拉框的项目；列表列是主窗口列表中显示该字段的列。"
-                  "本文件由程序的字段描述生成（trellmoor-cli fields --markdown），请勿手改。") +
+        out += QCoreApplication::translate(
+                   "FieldReference",
+                   "剧本每个表的字段：偏移与宽度以字节计，从记录的第一个字节算起；范围是编辑器接受的值；"
+                   "无值是表示“无”的值；选项来源是编辑器下拉框的项目；列表列是主窗口列表中显示该字段的列。"
+                   "本文件由程序的字段描述生成（trellmoor-cli fields --markdown），请勿手改。") +
                QStringLiteral("\n\n");
     }
     const QStringList head = headers();
     for (const RecordType t : only ? std::vector<RecordType>{*only} : referenceTables()) {
         out += QStringLiteral("## %1\n\n").arg(referenceHeading(t));
         const Shown shown = shownIn(t);
-        out += QCoreApplication::translate("FieldReference", "每条记录 %1 字节，%2 个字段。").arg(recordSize(t)).arg(fieldsOf(t).size());
+        out += QCoreApplication::translate("FieldReference", "每条记录 %1 字节，%2 个字段。")
+                   .arg(recordSize(t))
+                   .arg(fieldsOf(t).size());
         if (!shown.lists.isEmpty())
-            out += QCoreApplication::translate("FieldReference", "列表：%1。").arg(shown.lists.join(QStringLiteral(", ")));
+            out +=
+                QCoreApplication::translate("FieldReference", "列表：%1。").arg(shown.lists.join(QStringLiteral(", ")));
         out += QStringLiteral("\n\n| ") + head.join(QStringLiteral(" | ")) + QStringLiteral(" |\n|");
         for (int i = 0; i < head.size(); ++i)
             out += QStringLiteral("---|");
         out += QLatin1Char('\n');
         for (const Row& r : rowsOf(t)) {
-            const QStringList cells = {QStringLiteral("`%1`").arg(r.name), r.offset, r.width, r.sign, r.range,
-                                       r.none, r.choices, r.columns, r.meaning};
+            const QStringList cells = {QStringLiteral("`%1`").arg(r.name),
+                                       r.offset,
+                                       r.width,
+                                       r.sign,
+                                       r.range,
+                                       r.none,
+                                       r.choices,
+                                       r.columns,
+                                       r.meaning};
             QStringList escaped;
             for (const QString& c : cells)
                 escaped << cell(c);
@@ -211,9 +234,10 @@ QString fieldReferenceText(std::optional<RecordType> only)
     for (const RecordType t : only ? std::vector<RecordType>{*only} : referenceTables()) {
         out += referenceHeading(t) + QLatin1Char('\n') + head.join(QLatin1Char('\t')) + QLatin1Char('\n');
         for (const Row& r : rowsOf(t)) {
-            out += QStringList{r.name, r.offset, r.width, r.sign, r.range, r.none, r.choices, r.columns, r.meaning}.join(
-                       QLatin1Char('\t')) +
-                   QLatin1Char('\n');
+            out +=
+                QStringList{r.name, r.offset, r.width, r.sign, r.range, r.none, r.choices, r.columns, r.meaning}.join(
+                    QLatin1Char('\t')) +
+                QLatin1Char('\n');
         }
         out += QLatin1Char('\n');
     }

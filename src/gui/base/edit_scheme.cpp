@@ -188,10 +188,10 @@ QList<const EditorDialog::Binding*> EditorDialog::invalidInputs() const
 void EditorDialog::refreshMarks(Binding& b)
 {
     // Marks belong to controls of one field; a dialog's own controls (a list of check items) have none.
-    const char* cls = qobject_cast<QLineEdit*>(b.control) ? "QLineEdit"
+    const char* cls = qobject_cast<QLineEdit*>(b.control)   ? "QLineEdit"
                       : qobject_cast<QComboBox*>(b.control) ? "QComboBox"
                       : qobject_cast<QCheckBox*>(b.control) ? "QCheckBox"
-                                                             : nullptr;
+                                                            : nullptr;
     if (!cls)
         return;
     const bool refused = !inputValid(b);
@@ -213,7 +213,8 @@ void EditorDialog::refreshMarks(Binding& b)
 
     // Refused input: a red frame (rare, while typing). Mixed values: a tinted background through
     // the palette, which costs no style sheet on a dialog that opens with a hundred marks.
-    const QString css = refused ? QStringLiteral("%1 { border: 2px solid #d00000; }").arg(QLatin1String(cls)) : QString();
+    const QString css =
+        refused ? QStringLiteral("%1 { border: 2px solid #d00000; }").arg(QLatin1String(cls)) : QString();
     if (b.control->styleSheet() != css)
         b.control->setStyleSheet(css);
     const bool tinted = b.control->property("tinted").toBool();
@@ -519,8 +520,9 @@ void EditorDialog::onOk()
                 name = QString::fromStdString(b->field->name);
             lines << tr("%1：%2").arg(name, rangeText(*b));
         }
-        m_ctx.prompter.inform(this, Prompter::Warning, msg::titleHint(),
-                              tr("以下各项不是有效范围内的数字，请改正后再确定：\n%1").arg(lines.join(QLatin1Char('\n'))));
+        m_ctx.prompter.inform(
+            this, Prompter::Warning, msg::titleHint(),
+            tr("以下各项不是有效范围内的数字，请改正后再确定：\n%1").arg(lines.join(QLatin1Char('\n'))));
         QWidget* first = refused.front()->control;
         first->setFocus(Qt::OtherFocusReason);
         if (auto* e = qobject_cast<QLineEdit*>(first))

@@ -110,7 +110,8 @@ QWidget* referenceNote(QWidget* dialog, const std::vector<ReferenceLink>& links)
     lay->addWidget(note);
     int n = 0;
     for (const ReferenceLink& link : links) {
-        auto* l = new QLabel(QStringLiteral("<a href=\"fields:%1\">%2</a>").arg(n).arg(link.caption.toHtmlEscaped()), row);
+        auto* l =
+            new QLabel(QStringLiteral("<a href=\"fields:%1\">%2</a>").arg(n).arg(link.caption.toHtmlEscaped()), row);
         l->setObjectName(QStringLiteral("lblReference%1").arg(++n));
         l->setAccessibleName(link.caption);
         l->setAccessibleDescription(l->objectName());

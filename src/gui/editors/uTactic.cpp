@@ -250,9 +250,7 @@ void TfrmTactic::convertRange(Binding& b)
         return n >= 1 ? tactic::rangeStored(n) : tactic::kRangeBase;
     };
     // Every stored value below 1000 is a single target: a tactic holding one keeps it when 0 is typed.
-    b.keepsOwn = [](std::int64_t own, std::int64_t value) {
-        return value == 0 && own < tactic::kRangeBase;
-    };
+    b.keepsOwn = [](std::int64_t own, std::int64_t value) { return value == 0 && own < tactic::kRangeBase; };
 }
 
 void TfrmTactic::prepare()

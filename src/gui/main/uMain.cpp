@@ -30,8 +30,6 @@
 #include "version.h"
 
 #include <QAction>
-
-#include <algorithm>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -47,6 +45,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace trell {
 
