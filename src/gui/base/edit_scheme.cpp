@@ -222,9 +222,10 @@ void EditorDialog::refreshMarks(Binding& b)
         b.control->setProperty("tinted", mixed);
         if (mixed) {
             QPalette p = b.control->palette();
-            const QColor tint(0xff, 0xf0, 0xb8);
-            for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
-                p.setColor(role, tint);
+            // Buttons (a combo without an edit) are drawn lighter than their colour: a deeper one.
+            p.setColor(QPalette::Base, QColor(0xff, 0xf0, 0xb8));
+            p.setColor(QPalette::Window, QColor(0xff, 0xf0, 0xb8));
+            p.setColor(QPalette::Button, QColor(0xff, 0xd8, 0x70));
             b.control->setPalette(p);
         } else {
             b.control->setPalette(QPalette()); // the parent's again
