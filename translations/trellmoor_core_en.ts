@@ -1989,6 +1989,114 @@
     </message>
 </context>
 <context>
+    <name>FieldReference</name>
+    <message>
+        <location filename="../src/core/text/field_reference.cpp" line="+71"/>
+        <source>名称列表 %1（%2 项）</source>
+        <translation>name list %1 (%2 entries)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>武将（编号：名称）</source>
+        <translation>officers (id: name)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>有君主的势力（编号:君主）</source>
+        <translation>forces with a ruler (id:ruler)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>军团</source>
+        <translation>corps</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>代码：%1</source>
+        <translation>codes: %1</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>字节串</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>有符号</source>
+        <translation>signed</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>无符号</source>
+        <translation>unsigned</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>字段</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>偏移</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>宽度</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>符号</source>
+        <translation>Sign</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>范围</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>无值</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>选项来源</source>
+        <translation>Choices</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>列表列</source>
+        <translation>List column</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>含义</source>
+        <translation>Meaning</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source># 字段说明</source>
+        <translation># Field reference</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>剧本每个表的字段：偏移与宽度以字节计，从记录的第一个字节算起；范围是编辑器接受的值；无值是表示“无”的值；选项来源是编辑器下拉框的项目；列表列是主窗口列表中显示该字段的列。本文件由程序的字段描述生成（trellmoor-cli fields --markdown），请勿手改。</source>
+        <translation>The fields of every table of a scenario: offset and width in bytes, counted from the first byte of the record; the range is what the editors accept; none is the value that means “none”; choices are the items of the editors&apos; combo boxes; the list column is the column of the main window&apos;s list that shows the field. This file is generated from the program&apos;s field descriptors (trellmoor-cli fields --markdown); do not edit it by hand.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>每条记录 %1 字节，%2 个字段。</source>
+        <translation>%1 bytes per record, %2 fields.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>列表：%1。</source>
+        <translation>Lists: %1.</translation>
+    </message>
+</context>
+<context>
     <name>GenRal</name>
     <message>
         <location filename="../src/core/ops/gen_ral.cpp" line="+88"/>
@@ -3206,12 +3314,12 @@ updates both cities&apos; governor, corps and three ministers</translation>
     <message>
         <location line="+1"/>
         <source>发现</source>
-        <translation>Discovery</translation>
+        <translation>Found</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>购买</source>
-        <translation>Purchase</translation>
+        <translation>Bought</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3326,7 +3434,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
     <message>
         <location filename="../src/core/text/list_base.cpp" line="-378"/>
         <source>基本信息</source>
-        <translation>Basics</translation>
+        <translation>Basic info</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -4291,7 +4399,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <location line="+6"/>
         <location filename="../src/core/text/list_base.cpp" line="-338"/>
         <source>共享剧本</source>
-        <translation>Shared scenario</translation>
+        <translation>Shared Scenario</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -310,7 +310,7 @@
 <context>
     <name>trell::EditorParts</name>
     <message>
-        <location filename="../src/gui/editors/editor_parts.cpp" line="+18"/>
+        <location filename="../src/gui/editors/editor_parts.cpp" line="+21"/>
         <source>%1：</source>
         <translation>%1:</translation>
     </message>
@@ -363,6 +363,16 @@
         <location line="+3"/>
         <source>绊名</source>
         <translation>Bond name</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>注：参数含义参见</source>
+        <translation>Note: for the meaning of the parameters see</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>打开字段说明</source>
+        <translation>Open the field reference</translation>
     </message>
 </context>
 <context>
@@ -768,7 +778,7 @@ lp6: bond level<byte value="xd"/>
     <message>
         <location line="+19"/>
         <source>基本信息</source>
-        <translation>Basic information</translation>
+        <translation>Basic info</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1005,7 +1015,7 @@ they set the reach of investigation and recruitment, also across regions.</trans
     <message>
         <location line="+4"/>
         <source>基本信息</source>
-        <translation>Basic information</translation>
+        <translation>Basic info</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1038,7 +1048,7 @@ they set the reach of investigation and recruitment, also across regions.</trans
     <message>
         <location line="+4"/>
         <source>基本信息</source>
-        <translation>Basic information</translation>
+        <translation>Basic info</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1242,7 +1252,7 @@ Then click OK to import.</translation>
         <translation>Loading the registered-officer save failed. Check that no other program is using it and that it is a valid save!</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <source>是否要导入信息到剧本中？</source>
         <translation>Import the data into the scenario?</translation>
     </message>
@@ -1276,7 +1286,7 @@ Then click OK to import.</translation>
         <location line="+2"/>
         <location line="+38"/>
         <source>基本信息</source>
-        <translation>Basic information</translation>
+        <translation>Basic info</translation>
     </message>
     <message>
         <location line="-33"/>
@@ -1539,7 +1549,7 @@ Then click OK to import.</translation>
     <message>
         <location line="+4"/>
         <source>基本信息</source>
-        <translation>Basic information</translation>
+        <translation>Basic info</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1547,7 +1557,7 @@ Then click OK to import.</translation>
         <translation>Start year:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>开始月：</source>
         <translation>Start month:</translation>
     </message>
@@ -1651,7 +1661,7 @@ Historical scenario: lp6, lp7, lp8 are 0.<byte value="xd"/>
     <message>
         <location line="+4"/>
         <source>基本信息</source>
-        <translation>Basic information</translation>
+        <translation>Basic info</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2123,6 +2133,11 @@ lp16: wounded recovery (with 10000 wounded, 10 points raise the recovery from 17
         <source>君令参数</source>
         <translation>Monarch command parameters</translation>
     </message>
+    <message>
+        <location line="+18"/>
+        <source>君令表</source>
+        <translation>Monarch command table</translation>
+    </message>
 </context>
 <context>
     <name>trell::TfrmPass</name>
@@ -2132,7 +2147,7 @@ lp16: wounded recovery (with 10000 wounded, 10 points raise the recovery from 17
         <translation>Pass</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>势力：</source>
         <translation>Force:</translation>
     </message>
@@ -2192,7 +2207,7 @@ lp16: wounded recovery (with 10000 wounded, 10 points raise the recovery from 17
         <location line="+6"/>
         <location line="+14"/>
         <source>基本信息</source>
-        <translation>Basic information</translation>
+        <translation>Basic info</translation>
     </message>
     <message>
         <location line="-13"/>
@@ -2881,7 +2896,7 @@ end</translation>
         <translation>Morale:</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <location line="+4"/>
         <source>提示信息</source>
         <translation>Information</translation>
@@ -2942,7 +2957,12 @@ end</translation>
         <translation>Apply template: with Default ticked the default parameters are the template, otherwise the open scenario&apos;s parameters are</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+1"/>
+        <source>战法表</source>
+        <translation>Tactic table</translation>
+    </message>
+    <message>
+        <location line="+75"/>
         <source>战法名称%1</source>
         <translation>Tactic %1</translation>
     </message>
@@ -2952,7 +2972,7 @@ end</translation>
         <translation>None</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+27"/>
         <source>读取默认战法参数失败，“DataRes\默认参数模板.S13”文件不存在或格式有误！！！</source>
         <translation>Reading the default tactic parameters failed: the file “DataRes\默认参数模板.S13” does not exist or has a wrong format!</translation>
     </message>
@@ -2962,7 +2982,7 @@ end</translation>
         <translation>The default parameter template holds only %1 tactics and none with template number %2; nothing was copied!</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>套取复制参数完成！！！</source>
         <translation>Template parameters copied!</translation>
     </message>
@@ -3088,6 +3108,11 @@ lp94: release time of the tactical; 720 is 3 seconds in the game</translation>
         <location line="+1"/>
         <source>lp94：</source>
         <translation>lp94:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>战术表</source>
+        <translation>Tactical table</translation>
     </message>
 </context>
 <context>
@@ -3227,7 +3252,12 @@ lp10: bound troop type</translation>
         <translation>Battlefield</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+20"/>
+        <source>范围：%1</source>
+        <translation>Range: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>守城兵器位置</source>
         <translation>Defence weapon positions</translation>
     </message>
@@ -3248,6 +3278,16 @@ lp10: bound troop type</translation>
 x,y坐标值修改时也会转换为对应的值</source>
         <translation>Note: lp14, lp18, lp1C, lp20, lp24 are converted into their x, y coordinates automatically;<byte value="xd"/>
 changing x or y converts them back as well</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>战场表</source>
+        <translation>Battlefield table</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>全部表</source>
+        <translation>All tables</translation>
     </message>
 </context>
 </TS>

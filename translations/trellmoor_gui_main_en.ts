@@ -201,7 +201,7 @@
 <context>
     <name>trell::EditorDialog</name>
     <message>
-        <location filename="../src/gui/base/edit_scheme.cpp" line="+65"/>
+        <location filename="../src/gui/base/edit_scheme.cpp" line="+67"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -211,12 +211,29 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+255"/>
+        <location line="+134"/>
+        <source>所选 %1 条记录中此项有 %2 种不同的值</source>
+        <translation>The %1 selected records hold %2 different values here</translation>
+    </message>
+    <message>
+        <location line="+259"/>
         <source>修改%1</source>
         <translation>Edit %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+22"/>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>以下各项不是有效范围内的数字，请改正后再确定：
+%1</source>
+        <translation>These fields do not hold a number in their range; correct them, then confirm again:
+%1</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>多选修改</source>
         <translation>Multiple Selection</translation>
     </message>
@@ -226,7 +243,7 @@
         <translation>%1 [%2]</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+29"/>
         <source>无</source>
         <translation>None</translation>
     </message>
@@ -236,9 +253,18 @@
         <translation>Template applied!</translation>
     </message>
     <message>
+        <location line="-347"/>
         <location filename="../src/gui/base/form_grid.cpp" line="+40"/>
         <source>范围：%1</source>
         <translation>Range: %1</translation>
+    </message>
+</context>
+<context>
+    <name>trell::FieldReferenceView</name>
+    <message>
+        <location filename="../src/gui/base/field_reference_view.cpp" line="+17"/>
+        <source>字段说明</source>
+        <translation>Field Reference</translation>
     </message>
 </context>
 <context>
@@ -1421,7 +1447,7 @@ Reloading discards the unsaved changes.</translation>
     <message>
         <location line="+6"/>
         <source>基本信息</source>
-        <translation>Basic Info</translation>
+        <translation>Basic info</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1455,12 +1481,12 @@ Reloading discards the unsaved changes.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+151"/>
+        <location line="+152"/>
         <source>共享剧本</source>
         <translation>Shared Scenario</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-151"/>
         <source>选择剧本...</source>
         <translation>Choose Scenario...</translation>
     </message>
@@ -1561,6 +1587,11 @@ Reloading discards the unsaved changes.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>字段说明</source>
+        <translation>Field Reference</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>关于%1</source>
         <translation>About %1</translation>
     </message>
@@ -1770,7 +1801,7 @@ Reloading discards the unsaved changes.</translation>
 <context>
     <name>trell::ToolsCommands</name>
     <message>
-        <location filename="../src/gui/main/tools_commands.cpp" line="+50"/>
+        <location filename="../src/gui/main/tools_commands.cpp" line="+52"/>
         <location line="+6"/>
         <source>导入登陆武将</source>
         <translation>Import Registered Officers</translation>

@@ -162,6 +162,38 @@ int editRecords(MainFixture& fx, const QString& listName, const QList<int>& ids,
 void ok(EditorDialog* d)
 {
     QTest::mouseClick(d->btnOK, Qt::LeftButton);
+    // A dialog that refused its input stays open: close it, so that the test fails instead of waiting.
+    if (d->isVisible()) {
+        d->reject();
+        QFAIL("OK was refused: the dialog stayed open");
+    }
+}
+
+void okRefused(EditorDialog* d, ScriptedPrompter& prompter, const QStringList& fields)
+{
+    const qsizetype before = prompter.shown.size();
+    QTest::mouseClick(d->btnOK, Qt::LeftButton);
+    QString problem;
+    const QString text = prompter.shown.size() == before + 1 ? prompter.lastText() : QString();
+    const QWidget* focus = d->focusWidget();
+    const QString focusName = focus ? focus->accessibleName() : QString();
+    if (!d->isVisible())
+        problem = QStringLiteral("the dialog closed");
+    else if (prompter.shown.size() != before + 1)
+        problem = QStringLiteral("not one message");
+    else if (text.count(QLatin1Char('\n')) != fields.size())
+        problem = QStringLiteral("other fields named: ") + text;
+    else if (!fields.isEmpty() && (focusName.isEmpty() || !fields.front().startsWith(focusName + QStringLiteral("："))))
+        problem = QStringLiteral("the first refused field lacks the focus: ") + focusName;
+    for (const QString& f : fields) {
+        if (problem.isEmpty() && !text.contains(f))
+            problem = text + QStringLiteral(" lacks ") + f;
+    }
+    if (!problem.isEmpty()) {
+        if (d->isVisible())
+            d->reject();
+        QFAIL(qPrintable(problem));
+    }
 }
 
 void setUpScenario(TfrmMain& w, const std::function<void(Scenario&)>& change)

@@ -162,8 +162,12 @@ QCheckBox* chk(D* d, const char* name)
 {
     return d->template findChild<QCheckBox*>(QString::fromLatin1(name));
 }
-// Clicks "确定".
+// Clicks "确定"; fails (and closes the dialog) when the dialog refused its input.
 void ok(EditorDialog* d);
+// Clicks "确定" on a dialog holding refused input: it must stay open, with one message naming
+// each of `fields` ("武力：0-255") on a line of its own and the first of them focused. Fails (and
+// closes the dialog) otherwise.
+void okRefused(EditorDialog* d, ScriptedPrompter& prompter, const QStringList& fields);
 
 // Every control a user works with (buttons, edits, spin boxes, combos, lists, memos) under `root`
 // has an object name, a name for screen readers (its caption or label) and is reachable with the

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 
 using namespace trell;
@@ -176,8 +177,6 @@ private Q_SLOTS:
             const int forceColumn = bcForce;
             QTest::mouseClick(d->lvE_BuShou->horizontalHeader()->viewport(), Qt::LeftButton, {},
                               QPoint(d->lvE_BuShou->horizontalHeader()->sectionViewportPosition(forceColumn) + 5, 5));
-            QTest::mouseClick(d->lvE_BuShou->horizontalHeader()->viewport(), Qt::LeftButton, {},
-                              QPoint(d->lvE_BuShou->horizontalHeader()->sectionViewportPosition(forceColumn) + 5, 5));
             QCOMPARE(m->records().front(), 7); // 94, the strongest
             QCOMPARE(cells(m, {0, 1, 3, 7}), QStringList({"1000", "1001", "1002", "2164"}));
             const QModelIndexList sel = d->lvE_BuShou->selectionModel()->selectedRows();
@@ -241,6 +240,43 @@ private Q_SLOTS:
         QVERIFY(d->loadFile(emptyPath));
         QCOMPARE(d->listModel()->rowCount(), 0);
         QVERIFY(!d->btnOK->isEnabled());
+    }
+
+    // Header clicks: the direction flag starts at 1 and flips before each sort; "编号" reads it
+    // the other way round. So the first click on "编号" sorts ascending, the first on any other
+    // column descending, and every further click reverses the direction.
+    void headerClickDirections_data()
+    {
+        QTest::addColumn<QList<int>>("columns"); // clicked in turn
+        QTest::addColumn<bool>("ascending");     // the order after the last click
+        QTest::newRow("编号 once") << QList<int>{bcRecord} << true;
+        QTest::newRow("武力 once") << QList<int>{bcForce} << false;
+        QTest::newRow("武力 twice") << QList<int>{bcForce, bcForce} << true;
+        QTest::newRow("编号 then 武力") << QList<int>{bcRecord, bcForce} << true;
+        QTest::newRow("武力 then 编号") << QList<int>{bcForce, bcRecord} << false;
+        QTest::newRow("编号 twice") << QList<int>{bcRecord, bcRecord} << false;
+    }
+    void headerClickDirections()
+    {
+        QFETCH(QList<int>, columns);
+        QFETCH(bool, ascending);
+        MainFixture fx;
+        const BushouIDLst none;
+        auto d = dialogOn(fx, stSharePK, none);
+        QVERIFY(d->loadFile(fx.demo().paths().registeredSave));
+        QHeaderView* h = d->lvE_BuShou->horizontalHeader();
+        for (int c : columns)
+            QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(c) + 5, 5));
+        const BushouListModel* m = d->listModel();
+        QList<int> values;
+        for (int r = 0; r < m->rowCount(); ++r)
+            values << m->index(r, columns.last()).data().toString().toInt();
+        QList<int> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        if (!ascending)
+            std::reverse(sorted.begin(), sorted.end());
+        QCOMPARE(values, sorted);
+        QVERIFY(values.first() != values.last());
     }
 
     // Names are decoded from Big5 always, and shown simplified where the system asks for it.

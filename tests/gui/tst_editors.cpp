@@ -18,7 +18,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+
 #include <QVBoxLayout>
+#include <cstring>
 
 using namespace trell;
 using namespace trell::test;
@@ -81,7 +83,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("field");
-        QTest::addColumn<qint64>("expected"); // −1: every record keeps its own value
+        QTest::addColumn<qint64>("expected"); // −1: refused, the dialog stays open and nothing changes
         QTest::newRow("300 in 0-255") << "edtInitForce"
                                       << "300"
                                       << "InitForce" << qint64(-1);
@@ -119,8 +121,25 @@ private Q_SLOTS:
         for (int id : ids)
             before << readField(&g(id), *f);
         edit<TfrmGeneral>(fx(), "lvGeneral", ids, [&](TfrmGeneral* d) {
-            d->findChild<QLineEdit*>(control)->setText(text);
-            ok(d);
+            QLineEdit* e = d->findChild<QLineEdit*>(control);
+            QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(e, Qt::Key_Delete);
+            QTest::keyClicks(e, text);
+            if (expected != -1) {
+                QCOMPARE(e->property("inputRefused").toBool(), false);
+                ok(d);
+                return;
+            }
+            // Marked while typing: a red frame and the range in the tooltip.
+            const EditorDialog::Binding* b = d->bindingOf(e);
+            const QString range = EditorDialog::rangeText(*b);
+            QVERIFY(e->property("inputRefused").toBool());
+            QVERIFY(e->styleSheet().contains(QLatin1String("border")));
+            QVERIFY2(e->toolTip().contains(range), qPrintable(e->toolTip()));
+            // 武力 typed right as well: the message names only the refused field.
+            edt(d, "edtInitGovern")->setText(QStringLiteral("77"));
+            okRefused(d, fx().prompter, {e->accessibleName() + QStringLiteral("：") + range});
+            d->reject();
         });
         for (int k = 0; k < ids.size(); ++k) {
             const qint64 now = readField(&g(ids[k]), *f);
@@ -136,6 +155,85 @@ private Q_SLOTS:
             QCOMPARE(int(bytes[0]), 0x78);
             QCOMPARE(int(bytes[1]), 0xEC);
         }
+    }
+
+    void refusedInputNamesEveryField()
+    {
+        // Two refused edits and a good one: Enter shows one message naming both with their
+        // ranges, in the dialog's order, and focuses the first; once mended, OK stores them all.
+        const QByteArray before = QByteArray(reinterpret_cast<const char*>(&g(45)), sizeof(TS13PKS_General));
+        edit<TfrmGeneral>(fx(), "lvGeneral", {45}, [&](TfrmGeneral* d) {
+            QLineEdit* force = edt(d, "edtInitForce");
+            QLineEdit* birth = edt(d, "edtBirth");
+            force->setText(QStringLiteral("300"));
+            birth->setText(QStringLiteral("351"));
+            edt(d, "edtInitGovern")->setText(QStringLiteral("77"));
+            const QString forceLine = force->accessibleName() + QStringLiteral("：0-255");
+            const QString birthLine =
+                birth->accessibleName() + QStringLiteral("：") + EditorDialog::rangeText(*d->bindingOf(birth));
+            okRefused(d, fx().prompter, {forceLine, birthLine});
+            QVERIFY(fx().prompter.lastText().indexOf(forceLine) < fx().prompter.lastText().indexOf(birthLine));
+            QCOMPARE(d->focusWidget(), force);
+            QCOMPARE(std::memcmp(&g(45), before.constData(), before.size()), 0);
+            // Enter does what OK does.
+            QTest::keyClick(edt(d, "edtInitGovern"), Qt::Key_Return);
+            QVERIFY(d->isVisible());
+            // Mended while typing: the marks go.
+            force->setText(QStringLiteral("99"));
+            QVERIFY(!force->property("inputRefused").toBool());
+            QVERIFY(force->styleSheet().isEmpty());
+            birth->setText(QStringLiteral("200"));
+            ok(d);
+        });
+        QCOMPARE(int(g(45).InitForce), 99);
+        QCOMPARE(int(g(45).InitGovern), 77);
+        QCOMPARE(int(g(45).Birth), 200);
+    }
+
+    void mixedValuesMarked()
+    {
+        // Three officers: 武力 has two values among them, 统率 one, 性别 three, 禁止出仕 two. The
+        // dialog shows the current officer's values; the fields that differ are tinted and say
+        // how many values there are, until touched (a check box: while its state differs).
+        setUpScenario(fx().w(), [](Scenario& sc) {
+            for (int k = 0; k < 3; ++k) {
+                TS13PKS_General& o = sc.S13GeneralPKArr[std::size_t(70 + k)];
+                o.InitForce = Byte(k == 2 ? 90 : 80);
+                o.InitGovern = 60;
+                o.Sex = Byte(k);
+                o.BanOffs = Byte(k == 0 ? 0 : 1);
+            }
+        });
+        auto mixed = [](QWidget* w) { return w->property("mixedValues").toBool(); };
+        edit<TfrmGeneral>(fx(), "lvGeneral", {70, 71, 72}, [&](TfrmGeneral* d) {
+            QLineEdit* force = edt(d, "edtInitForce");
+            QCOMPARE(force->text(), QStringLiteral("80"));
+            QVERIFY(mixed(force));
+            QVERIFY(force->toolTip().endsWith(QStringLiteral("所选 3 条记录中此项有 2 种不同的值")));
+            const QColor plain = edt(d, "edtInitGovern")->palette().color(QPalette::Base);
+            QVERIFY(force->palette().color(QPalette::Base) != plain); // tinted
+            QVERIFY(!mixed(edt(d, "edtInitGovern")));
+            QVERIFY(mixed(cbb(d, "cbbSex")));
+            QVERIFY(cbb(d, "cbbSex")->toolTip().endsWith(QStringLiteral("所选 3 条记录中此项有 3 种不同的值")));
+            QCheckBox* ban = chk(d, "chkBanOffs");
+            QVERIFY(mixed(ban));
+            // Touched: the field will be unified, the mark goes.
+            force->setText(QStringLiteral("85"));
+            QVERIFY(!mixed(force));
+            QCOMPARE(force->palette().color(QPalette::Base), plain);
+            QVERIFY(!force->toolTip().contains(QStringLiteral("种不同的值")));
+            ban->click();
+            QVERIFY(!mixed(ban));
+            ban->click(); // back as shown: nothing will be written, the mark is back
+            QVERIFY(mixed(ban));
+            d->reject();
+        });
+        // One officer: nothing to mark.
+        edit<TfrmGeneral>(fx(), "lvGeneral", {72}, [&](TfrmGeneral* d) {
+            for (const auto& b : d->bindings())
+                QVERIFY2(!mixed(b->control), qPrintable(b->control->objectName()));
+            d->reject();
+        });
     }
 
     void pastedTextIsFiltered()

@@ -4,6 +4,7 @@
 
 #include "container/table_directory.h"
 #include "gui/base/doc_undo_stack.h"
+#include "gui/base/field_reference_view.h"
 #include "gui/editors/uPass.h"
 #include "gui/editors/uTactic.h"
 #include "gui/editors/uWarScene.h"
@@ -16,9 +17,13 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextEdit>
 
 #include <cstring>
@@ -102,39 +107,48 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed"); // kUntouched: OK without touching the edit
         QTest::addColumn<qint64>("wantCur");
         QTest::addColumn<qint64>("wantOther");
+        QTest::addColumn<QString>("refused"); // the range OK names ("" when OK takes the input)
         auto row = [](const char* name, const char* f, qint64 cur, qint64 other, const char* shown, const char* typed,
-                      qint64 wantCur, qint64 wantOther) {
+                      qint64 wantCur, qint64 wantOther, const char* refused = "") {
             QTest::newRow(name) << QString::fromLatin1(f) << cur << other << QString::fromLatin1(shown)
-                                << QString::fromUtf8(typed) << wantCur << wantOther;
+                                << QString::fromUtf8(typed) << wantCur << wantOther << QString::fromLatin1(refused);
         };
-        // 指挥: stored ×10; values that are no multiple of 10 survive an OK.
+        // 指挥: stored ×10. Untouched, each tactic keeps its own value, also one that is no
+        // multiple of 10; typed, the value × 10 goes to every selected tactic, also where it
+        // equals what the current tactic shows.
         row("Tech 15 untouched", "Tech", 15, 27, "1", kUntouched, 15, 27);
-        row("Tech 15 retyped 1", "Tech", 15, 27, "1", "1", 15, 15);
+        row("Tech 15 retyped 1", "Tech", 15, 27, "1", "1", 10, 10);
+        row("Tech 5 typed 0", "Tech", 5, 30, "0", "0", 0, 0);
         row("Tech 30 typed 7", "Tech", 30, 27, "3", "7", 70, 70);
         row("Tech 255 untouched", "Tech", 255, 27, "255", kUntouched, 255, 27);
-        row("Tech 255 typed 11", "Tech", 255, 27, "255", "11", 255, 27);
+        row("Tech 255 typed 11", "Tech", 255, 27, "255", "11", 255, 27, "0-10");
         row("Tech typed 255", "Tech", 30, 27, "3", "255", 255, 255);
-        row("Tech typed 11", "Tech", 15, 27, "1", "11", 15, 27);
+        row("Tech typed 11", "Tech", 15, 27, "1", "11", 15, 27, "0-10");
         row("Tech emptied", "Tech", 30, 27, "3", "", 0, 0);
         // 效果时间: stored ×40; 0 is an instant effect.
         row("DurTime 100 untouched", "DurTime", 100, 130, "2", kUntouched, 100, 130);
         row("DurTime typed 240", "DurTime", 100, 130, "2", "240", 9600, 9600);
         row("DurTime typed 0", "DurTime", 100, 130, "2", "0", 0, 0);
-        row("DurTime typed 241", "DurTime", 100, 130, "2", "241", 100, 130);
+        row("DurTime 30 typed 0", "DurTime", 30, 30, "0", "0", 0, 0);
+        row("DurTime 100 retyped 2", "DurTime", 100, 130, "2", "2", 80, 80);
+        row("DurTime typed 241", "DurTime", 100, 130, "2", "241", 100, 130, "0-240");
         row("DurTime 65535 shown", "DurTime", 65535, 130, "65535", kUntouched, 65535, 130);
-        // Ranges: steps of 250 from 1000; an unchanged step keeps the raw value.
+        // Ranges: steps of 250 from 1000; untouched, each keeps its raw value; typed, the step's
+        // stored value for all, except that 0 leaves a value below 1000 (a single target too).
         row("range 1100 untouched", "ResultRange", 1100, 1375, "1", kUntouched, 1100, 1375);
+        row("range 1100 retyped 1", "ResultRange", 1100, 1375, "1", "1", 1000, 1000);
         row("range typed 2", "ResultRange", 1100, 1375, "1", "2", 1250, 1250);
         row("range typed 0", "ResultRange", 1100, 1375, "1", "0", 0, 0);
-        row("range 900 typed 0", "GoalRange", 900, 1375, "0", "0", 900, 900);
+        row("range 900 typed 0", "GoalRange", 900, 1375, "0", "0", 900, 0);
         row("range 900 typed 1", "GoalRange", 900, 1375, "0", "1", 1000, 1000);
-        row("range typed 16", "GoalRange", 1100, 1375, "1", "16", 1100, 1375);
+        row("range typed 16", "GoalRange", 1100, 1375, "1", "16", 1100, 1375, "0-15");
         row("range 1375 shows 3", "GoalRange", 1375, 1100, "3", kUntouched, 1375, 1100);
         row("range 65535 typed 15", "GoalRange", 65535, 1100, "65535", "15", 4500, 4500);
         // Plain and signed fields.
         row("lp1B 200", "lp1B", 3, 4, "3", "200", 200, 200);
         row("signed -5", "lp16", 10, 20, "10", "-5", -5, -5);
-        row("signed -200", "lp16", 10, 20, "10", "-200", 10, 20);
+        row("signed -200", "lp16", 10, 20, "10", "-200", 10, 20, "-128-127");
+        row("signed minus alone", "lp16", 10, 20, "10", "-", 10, 20, "-128-127");
         row("signed emptied", "Morale", -10, 20, "-10", "", -1, -1);
     }
     void tacticUnits()
@@ -146,23 +160,35 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(qint64, wantCur);
         QFETCH(qint64, wantOther);
+        QFETCH(QString, refused);
         const FieldDesc* f = findField(RecordType::Tactic, field.toStdString());
         QVERIFY(f);
         setUpScenario(fx().w(), [&](Scenario& sc) {
             writeField(&sc.S13TacticArr[40], *f, cur);
             writeField(&sc.S13TacticArr[41], *f, other);
         });
+        const QByteArray before = tableBytes(s().S13TacticArr);
         editSafely<TfrmTactic>(fx(), "lvTactic", {40, 41}, [&](TfrmTactic* d) {
             QLineEdit* e = d->findChild<QLineEdit*>(QStringLiteral("edt") + field);
             QCOMPARE(e->text(), shown);
             if (typed != QLatin1String(kUntouched))
                 retype(e, typed);
-            ok(d);
+            if (refused.isEmpty()) {
+                ok(d);
+                return;
+            }
+            QVERIFY(e->property("inputRefused").toBool());
+            okRefused(d, fx().prompter, {e->accessibleName() + QStringLiteral("：") + refused});
         });
         QCOMPARE(readField(&t(40), *f), wantCur);
         QCOMPARE(readField(&t(41), *f), wantOther);
         if (field == QLatin1String("lp16") && wantCur == -5)
             QCOMPARE(int(reinterpret_cast<const unsigned char*>(&t(40))[14]), 251);
+        // Undo takes the edit back byte for byte.
+        if (tableBytes(s().S13TacticArr) != before) {
+            fx().w().undoStack().undo();
+            QCOMPARE(tableBytes(s().S13TacticArr), before);
+        }
     }
 
     void tacticHelpAndHints()
@@ -294,6 +320,68 @@ private Q_SLOTS:
         });
         for (int id : {8, 9})
             QVERIFY(std::memcmp(&t(id), &tpl, sizeof tpl) == 0);
+    }
+
+    void templateCopyWritesStoredValues_data()
+    {
+        QTest::addColumn<bool>("fromFile");   // the template file, else the scenario's tactic 12
+        QTest::addColumn<QString>("retyped"); // typed into 指挥 after the copy (empty: nothing)
+        QTest::newRow("scenario") << false << QString();
+        QTest::newRow("template file") << true << QString();
+        QTest::newRow("scenario, then 指挥 typed 2") << false << QStringLiteral("2");
+    }
+    void templateCopyWritesStoredValues()
+    {
+        // Values that no game unit shows exactly (指挥 15, 效果时间 100, ranges 1100 and 900),
+        // copied onto two tactics: one shows the same game units already, the other does not.
+        // Every field of both becomes the template's stored value, nothing rounded, nothing of
+        // the current tactic's.
+        QFETCH(bool, fromFile);
+        QFETCH(QString, retyped);
+        TS13Tactic tpl{};
+        std::memset(&tpl, 3, sizeof tpl);
+        tpl.Tech = 15;
+        tpl.DurTime = 100;
+        tpl.GoalRange = 1100;
+        tpl.ResultRange = 900;
+        tpl.lp16 = -7;
+        setUpScenario(fx().w(), [&](Scenario& sc) {
+            sc.S13TacticArr[12] = tpl;
+            TS13Tactic& a = sc.S13TacticArr[10];
+            TS13Tactic& b = sc.S13TacticArr[11];
+            std::memset(&a, 1, sizeof a);
+            std::memset(&b, 2, sizeof b);
+            a.Tech = 10; // shows 1, as the template does
+            a.DurTime = 80;
+            a.GoalRange = 1000;
+            a.ResultRange = 500;
+            b.Tech = 30;
+            b.DurTime = 400;
+            b.GoalRange = 2000;
+            b.ResultRange = 3000;
+        });
+        if (fromFile) {
+            fx().w().names().TplTacticArr.assign(13, TS13Tactic{});
+            fx().w().names().TplTacticArr[12] = tpl;
+        }
+        const QByteArray before = tableBytes(s().S13TacticArr);
+        editSafely<TfrmTactic>(fx(), "lvTactic", {10, 11}, [&](TfrmTactic* d) {
+            d->chkDefTac->setChecked(fromFile);
+            d->cbbDef->setCurrentIndex(12);
+            d->btnGet->click();
+            QCOMPARE(edt(d, "edtTech")->text(), QStringLiteral("1"));
+            QCOMPARE(edt(d, "edtGoalRange")->text(), QStringLiteral("1"));
+            if (!retyped.isEmpty())
+                retype(edt(d, "edtTech"), retyped);
+            ok(d);
+        });
+        TS13Tactic want = tpl;
+        if (!retyped.isEmpty())
+            want.Tech = Byte(retyped.toInt() * 10);
+        QVERIFY(std::memcmp(&t(10), &want, sizeof want) == 0);
+        QVERIFY(std::memcmp(&t(11), &want, sizeof want) == 0);
+        fx().w().undoStack().undo();
+        QCOMPARE(tableBytes(s().S13TacticArr), before);
     }
 
     void locateTemplate()
@@ -449,14 +537,18 @@ private Q_SLOTS:
         setUpScenario(fx().w(), [](Scenario& sc) {
             sc.S13WarScenePKArr[30].lp29 = 3;
             sc.S13WarScenePKArr[31].lp29 = 5;
+            sc.S13WarScenePKArr[30].lp28 = 2;
+            sc.S13WarScenePKArr[31].lp28 = 2;
             sc.S13WarScenePKArr[30].lp18 = TWarXY{255, 9, 1, 2};
             sc.S13WarScenePKArr[31].lp18 = TWarXY{40, 41, 0, 0};
         });
         const QByteArray before = tableBytes(s().S13WarScenePKArr);
-        editSafely<TfrmWarScene>(fx(), "lvWarScene", {30, 31}, [](TfrmWarScene* d) {
+        editSafely<TfrmWarScene>(fx(), "lvWarScene", {30, 31}, [this](TfrmWarScene* d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("战场信息【多选修改】"));
-            QCOMPARE(edt(d, "edtlp29")->toolTip(), QStringLiteral("范围：0-28"));
-            QCOMPARE(edt(d, "edtlp2C")->toolTip(), QStringLiteral("范围：0-256"));
+            // lp29 differs between the two scenes: marked, its tooltip says so under the range.
+            QCOMPARE(edt(d, "edtlp29")->toolTip(), QStringLiteral("范围：0-28\n所选 2 条记录中此项有 2 种不同的值"));
+            QVERIFY(edt(d, "edtlp29")->property("mixedValues").toBool());
+            QCOMPARE(edt(d, "edtlp2C")->toolTip().section(QLatin1Char('\n'), 0, 0), QStringLiteral("范围：0-256"));
             QCOMPARE(edt(d, "edtlp14X")->toolTip(), QStringLiteral("范围：0-255"));
             // The hint panel starts with the notes; entering an edit puts its hint before them.
             QCOMPARE(d->sText.split(QLatin1Char('\n')).size(), 55);
@@ -468,11 +560,13 @@ private Q_SLOTS:
             focusIn(edt(d, "edtlp20Y"));
             QVERIFY(d->redtHint->toPlainText().startsWith(QStringLiteral("lp20.Y：\n守城兵器4的Y坐标\nlp5：全是1")));
             retype(edt(d, "edtlp29"), QStringLiteral("28"));
-            retype(edt(d, "edtlp28"), QStringLiteral("5")); // above 0-4: dropped
+            retype(edt(d, "edtlp28"), QStringLiteral("5")); // above 0-4: refused
+            okRefused(d, fx().prompter, {QStringLiteral("lp28：0-4")});
+            retype(edt(d, "edtlp28"), QStringLiteral("4"));
             ok(d);
         });
         const QByteArray after = tableBytes(s().S13WarScenePKArr);
-        QCOMPARE(diffOffsets(before, after), QList<int>({30 * 199 + 33, 31 * 199 + 33}));
+        QCOMPARE(diffOffsets(before, after), QList<int>({30 * 199 + 32, 30 * 199 + 33, 31 * 199 + 32, 31 * 199 + 33}));
         QCOMPARE(int(ws(30).lp29), 28);
         QCOMPARE(int(ws(31).lp29), 28);
     }
@@ -524,22 +618,70 @@ private Q_SLOTS:
             sc.S13PassArr[3].lpC = 1;
             sc.S13PassArr[4].lpC = 2;
         });
-        editSafely<TfrmPass>(fx(), "lvPass", {3, 4}, [](TfrmPass* d) {
+        editSafely<TfrmPass>(fx(), "lvPass", {3, 4}, [this](TfrmPass* d) {
             QComboBox* c = cbb(d, "cbbPowerID");
             QCOMPARE(c->currentIndex(), -1);
             QCOMPARE(c->findData(QVariant::fromValue<qint64>(7)), -1);
             QCOMPARE(c->itemText(c->count() - 1), QStringLiteral("无"));
-            QCOMPARE(edt(d, "edtDura")->toolTip(), QStringLiteral("范围：0-65535"));
+            QCOMPARE(edt(d, "edtDura")->toolTip().section(QLatin1Char('\n'), 0, 0), QStringLiteral("范围：0-65535"));
             retype(edt(d, "edtDura"), {});
+            // 300 is refused: Enter keeps the dialog open with lpC focused; mended, it confirms.
             retype(edt(d, "edtlpC"), QStringLiteral("300"));
+            QTest::keyClick(edt(d, "edtlp10"), Qt::Key_Enter);
+            QVERIFY(d->isVisible());
+            QCOMPARE(d->focusWidget(), edt(d, "edtlpC"));
+            QVERIFY(fx().prompter.lastText().contains(QStringLiteral("lpC：0-255")));
+            retype(edt(d, "edtlpC"), QStringLiteral("30"));
             QTest::keyClick(edt(d, "edtlp10"), Qt::Key_Enter);
         });
         QCOMPARE(int(pass(3).PowerID), 7);
         QCOMPARE(int(pass(4).PowerID), 255);
         QCOMPARE(int(pass(3).Dura), 65535);
         QCOMPARE(int(pass(4).Dura), 65535);
-        QCOMPARE(int(pass(3).lpC), 1);
-        QCOMPARE(int(pass(4).lpC), 2);
+        QCOMPARE(int(pass(3).lpC), 30);
+        QCOMPARE(int(pass(4).lpC), 30);
+    }
+
+    void passForceChoice_data()
+    {
+        QTest::addColumn<QList<int>>("chosen"); // forces chosen in turn in the combo
+        QTest::addColumn<int>("wantCur");
+        QTest::addColumn<int>("wantOther");
+        // The current pass has force 0, the other force 1. The combo has no touched mark: the
+        // force finally chosen reaches the other pass only where it differs from the current's.
+        QTest::newRow("untouched") << QList<int>{} << 0 << 1;
+        QTest::newRow("another force and back") << QList<int>{2, 0} << 0 << 1;
+        QTest::newRow("another force") << QList<int>{2} << 2 << 2;
+        QTest::newRow("there and on") << QList<int>{1, 2} << 2 << 2;
+    }
+    void passForceChoice()
+    {
+        QFETCH(QList<int>, chosen);
+        QFETCH(int, wantCur);
+        QFETCH(int, wantOther);
+        setUpScenario(fx().w(), [](Scenario& sc) {
+            for (int k : {0, 1, 2})
+                sc.S13PowerArr[std::size_t(k)].Monarch = Word(k);
+            sc.S13PassArr[5].PowerID = 0;
+            sc.S13PassArr[6].PowerID = 1;
+        });
+        const QByteArray before = tableBytes(s().S13PassArr);
+        editSafely<TfrmPass>(fx(), "lvPass", {5, 6}, [&](TfrmPass* d) {
+            QComboBox* c = cbb(d, "cbbPowerID");
+            QVERIFY(c->property("mixedValues").toBool());
+            for (int force : chosen) {
+                const int item = c->findData(QVariant::fromValue<qint64>(force));
+                QVERIFY(item >= 0);
+                c->setCurrentIndex(item);
+            }
+            ok(d);
+        });
+        QCOMPARE(int(pass(5).PowerID), wantCur);
+        QCOMPARE(int(pass(6).PowerID), wantOther);
+        if (tableBytes(s().S13PassArr) != before) {
+            fx().w().undoStack().undo();
+            QCOMPARE(tableBytes(s().S13PassArr), before);
+        }
     }
 
     void passMultiEditUndoneInIndependentScenario()
@@ -571,6 +713,47 @@ private Q_SLOTS:
         QCOMPARE(diffOffsets(before, after), expected);
         fx().w().undoStack().undo();
         QCOMPARE(tableBytes(s().S13PassArr), before);
+    }
+
+    // ------------------------------------------------------------------ the field reference
+
+    void referenceLinksOpenTheirTable()
+    {
+        // "注：参数含义参见" and its links: each opens "字段说明" over the dialog at its table
+        // (the war scene's second link at the top); one window serves both.
+        auto current = [](FieldReferenceView* v) { return v->browser()->textCursor().block().text(); };
+        editSafely<TfrmWarScene>(fx(), "lvWarScene", {3}, [&](TfrmWarScene* d) {
+            auto* note = d->findChild<QWidget*>(QStringLiteral("wgtReferenceNote"));
+            QVERIFY(note);
+            QVERIFY(note->findChild<QLabel*>()->text().contains(QStringLiteral("注：参数含义参见")));
+            QLabel* table = d->findChild<QLabel*>(QStringLiteral("lblReference1"));
+            QLabel* all = d->findChild<QLabel*>(QStringLiteral("lblReference2"));
+            QVERIFY(table && all);
+            Q_EMIT table->linkActivated(QStringLiteral("fields:0"));
+            auto* view = d->findChild<FieldReferenceView*>();
+            QVERIFY(view && view->isVisible());
+            QCOMPARE(view->windowTitle(), QStringLiteral("字段说明"));
+            QCOMPARE(current(view), QStringLiteral("TS13PKWarScene"));
+            Q_EMIT all->linkActivated(QStringLiteral("fields:1"));
+            QCOMPARE(d->findChildren<FieldReferenceView*>().size(), 1);
+            QCOMPARE(view->browser()->verticalScrollBar()->value(), 0);
+            d->reject();
+        });
+        editSafely<TfrmTactic>(fx(), "lvTactic", {3}, [&](TfrmTactic* d) {
+            QLabel* table = d->findChild<QLabel*>(QStringLiteral("lblReference1"));
+            QVERIFY(table);
+            Q_EMIT table->linkActivated(QStringLiteral("fields:0"));
+            auto* view = d->findChild<FieldReferenceView*>();
+            QVERIFY(view);
+            QCOMPARE(current(view), QStringLiteral("TS13Tactic"));
+            QVERIFY(view->browser()->toPlainText().contains(QStringLiteral("战法效果类型")));
+            d->reject();
+        });
+        // The Help menu's item opens it over the window.
+        fx().trigger(QStringLiteral("mniFields"));
+        auto* view = fx().w().findChild<FieldReferenceView*>();
+        QVERIFY(view && view->isVisible());
+        view->close();
     }
 
     // ------------------------------------------------------------------ all three

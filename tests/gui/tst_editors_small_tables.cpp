@@ -62,10 +62,11 @@ private Q_SLOTS:
     {
         setUpScenario(fx().w(), [](Scenario& sc) { sc.S13BondArr[9] = TS13Bond{1, 1}; });
         const QByteArray before = scenarioImage(s());
-        edit<TfrmBond>(fx(), "lvBond", {9}, [](TfrmBond* d) {
+        edit<TfrmBond>(fx(), "lvBond", {9}, [this](TfrmBond* d) {
             edt(d, "edtlp5")->setText(QStringLiteral("3")); // 0-2
             edt(d, "edtlp6")->setText(QStringLiteral("5")); // 0-4
-            ok(d);
+            okRefused(d, fx().prompter, {QStringLiteral("lp5：0-2"), QStringLiteral("lp6：0-4")});
+            d->reject();
         });
         QVERIFY(scenarioImage(s()) == before);
     }
@@ -174,7 +175,7 @@ private Q_SLOTS:
             p.Lv = 1;
         });
         const QByteArray before = scenarioImage(s());
-        edit<TfrmPrestige>(fx(), "lvPrestige", {10}, [](TfrmPrestige* d) {
+        edit<TfrmPrestige>(fx(), "lvPrestige", {10}, [this](TfrmPrestige* d) {
             for (const char* e : {"edtIF1", "edtIF2", "edtIF3"})
                 QVERIFY(edt(d, e)->text().isEmpty());
             QComboBox* gen = cbb(d, "cbbInherentGen1");
@@ -186,8 +187,9 @@ private Q_SLOTS:
             QCOMPARE(cbb(d, "cbbTactical1")->count(), kTacticalCount + 1);
             QCOMPARE(cbb(d, "cbbRePrestige")->count(), kPrestigeCount + 1);
             QCOMPARE(cbb(d, "cbbPreSystem")->count(), 7);
-            edt(d, "edtLV")->setText(QStringLiteral("4")); // 0-3: dropped
-            ok(d);
+            edt(d, "edtLV")->setText(QStringLiteral("4")); // 0-3: refused
+            okRefused(d, fx().prompter, {edt(d, "edtLV")->accessibleName() + QStringLiteral("：0-3")});
+            d->reject();
         });
         QVERIFY(scenarioImage(s()) == before);
     }
@@ -243,7 +245,7 @@ private Q_SLOTS:
         });
         editAndUndo<TfrmTactical>(
             fx(), "lvTactical", {3, 4},
-            [](TfrmTactical* d) {
+            [this](TfrmTactical* d) {
                 QVERIFY(edt(d, "edtlp94")->text().isEmpty());
                 QComboBox* terrain = cbb(d, "cbbTerrain");
                 QCOMPARE(terrain->count(), 20);
@@ -251,15 +253,19 @@ private Q_SLOTS:
                 QCOMPARE(terrain->currentText(), QStringLiteral("城墙"));
                 QCOMPARE(terrain->itemText(9), QStringLiteral("城墙"));
                 edt(d, "edtlp94")->setText(QStringLiteral("720"));
-                edt(d, "edtlp92")->setText(QStringLiteral("17")); // 0-16: dropped
+                edt(d, "edtlp92")->setText(QStringLiteral("17")); // 0-16: refused until mended
+                okRefused(d, fx().prompter, {edt(d, "edtlp92")->accessibleName() + QStringLiteral("：0-16")});
+                edt(d, "edtlp92")->setText(QStringLiteral("16"));
                 ok(d);
             },
             [](Scenario& sc) {
                 sc.S13PKTacticalArr[3].lp94 = 720;
                 sc.S13PKTacticalArr[4].lp94 = 720;
+                sc.S13PKTacticalArr[3].lp92 = 16;
+                sc.S13PKTacticalArr[4].lp92 = 16;
             });
         // An emptied release time is stored as 65535 again.
-        edit<TfrmTactical>(fx(), "lvTactical", {4}, [](TfrmTactical* d) {
+        edit<TfrmTactical>(fx(), "lvTactical", {4}, [this](TfrmTactical* d) {
             edt(d, "edtlp94")->clear();
             ok(d);
         });
@@ -278,17 +284,21 @@ private Q_SLOTS:
         });
         editAndUndo<TfrmMonarchCmd>(
             fx(), "lvMonarchCmd", {1, 2, 3},
-            [](TfrmMonarchCmd* d) {
+            [this](TfrmMonarchCmd* d) {
                 QCOMPARE(edt(d, "edtlp16")->accessibleName(), QStringLiteral("lp16"));
                 QTest::keyClicks(edt(d, "edtlp6"), QStringLiteral("abc")); // typed: filtered
                 QCOMPARE(edt(d, "edtlp6")->text(), QStringLiteral("10"));
-                edt(d, "edtlp7")->setText(QStringLiteral("abc")); // pasted past the filter: dropped on OK
+                edt(d, "edtlp7")->setText(QStringLiteral("abc")); // pasted past the filter: refused on OK
                 edt(d, "edtlp16")->setText(QStringLiteral("99"));
+                okRefused(d, fx().prompter, {QStringLiteral("lp7：0-255")});
+                edt(d, "edtlp7")->setText(QStringLiteral("1")); // the current's own value, now for all
                 ok(d);
             },
             [](Scenario& sc) {
-                for (int k : {1, 2, 3})
+                for (int k : {1, 2, 3}) {
                     sc.S13PKMonarchCmdArr[std::size_t(k)].lp16 = 99;
+                    sc.S13PKMonarchCmdArr[std::size_t(k)].lp7 = 1;
+                }
             });
     }
 };

@@ -131,7 +131,7 @@ private Q_SLOTS:
         });
         editAndUndo<TfrmArm>(
             fx(), "lvArm", {3, 4, 5},
-            [](TfrmArm* d) {
+            [this](TfrmArm* d) {
                 QComboBox* tech = cbb(d, "cbbTech");
                 QCOMPARE(tech->count(), 101); // 100 city techs, then "无"
                 QCOMPARE(tech->currentIndex(), 13);
@@ -141,16 +141,20 @@ private Q_SLOTS:
                 QCOMPARE(special->itemText(2), QStringLiteral("敌方士气减少"));
                 QCOMPARE(special->itemText(3), QStringLiteral("无"));
                 QCOMPARE(cbb(d, "cbbArmType")->itemText(6), QStringLiteral("无"));
-                QCOMPARE(edt(d, "edtUpper")->toolTip(), QStringLiteral("0-3000"));
-                edt(d, "edtAtt")->setText(QStringLiteral("251"));    // beyond 0-250: dropped
+                // The three differ in 上限: the hint, then how many values there are.
+                QCOMPARE(edt(d, "edtUpper")->toolTip(), QStringLiteral("0-3000\n所选 3 条记录中此项有 3 种不同的值"));
+                edt(d, "edtAtt")->setText(QStringLiteral("251"));    // beyond 0-250: refused
                 edt(d, "edtUpper")->setText(QStringLiteral("4000")); // within 0-5000 whatever the hint says
                 tech->setCurrentIndex(100);
                 chk(d, "chkSubord")->click();
+                okRefused(d, fx().prompter, {edt(d, "edtAtt")->accessibleName() + QStringLiteral("：0-250")});
+                edt(d, "edtAtt")->setText(QStringLiteral("250"));
                 ok(d);
             },
             [](Scenario& sc) {
                 for (int k : {3, 4, 5}) {
                     TS13Arm& a = sc.S13ArmArr[std::size_t(k)];
+                    a.Att = 250;
                     a.Upper = 4000;
                     a.Tech = 255;
                     a.Subord = 1;

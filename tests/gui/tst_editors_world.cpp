@@ -78,9 +78,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("expected");
         QTest::newRow("0 untouched") << 0 << QString() << "1" << 0;
         QTest::newRow("0, typed 13") << 0 << "13"
-                                     << "1" << 0;
+                                     << "1" << -1; // refused
         QTest::newRow("0, typed 0") << 0 << "0"
-                                    << "1" << 0;
+                                    << "1" << -1; // refused
         QTest::newRow("0, emptied") << 0 << ""
                                     << "1" << 0;
         QTest::newRow("3, typed 1") << 3 << "1"
@@ -102,9 +102,14 @@ private Q_SLOTS:
             QCOMPARE(edt(d, "edtBegMonth")->text(), shown);
             if (!typed.isNull())
                 retype(edt(d, "edtBegMonth"), typed);
-            ok(d);
+            if (expected >= 0) {
+                ok(d);
+                return;
+            }
+            okRefused(d, fx().prompter, {QStringLiteral("开始月：1-12")});
+            d->reject();
         });
-        QCOMPARE(int(s().S13GlobalInfo.BegMonth), expected);
+        QCOMPARE(int(s().S13GlobalInfo.BegMonth), expected >= 0 ? expected : stored);
     }
 
     void globalInfoSettingAndRules()
@@ -171,14 +176,21 @@ private Q_SLOTS:
         edit<TfrmGlobalInfo>(fx(), "lvGlobalInfo", {0}, [&](TfrmGlobalInfo* d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("全局信息【") + name + QStringLiteral("】"));
             retype(edt(d, "edtBegYear"), QStringLiteral("4321"));
-            retype(edt(d, "edtlp9"), QStringLiteral("300")); // out of range: dropped
+            retype(edt(d, "edtlp9"), QStringLiteral("300")); // out of range: refused until mended
             QComboBox* emperor = cbb(d, "cbbEmperor");
             emperor->setCurrentIndex(officerItem(emperor, 12));
             cbb(d, "cbbKilled")->setCurrentIndex(1);
             QTest::keyClick(edt(d, "edtBegYear"), Qt::Key_Return);
+            if (!d->isVisible())
+                return;
+            QCOMPARE(d->focusWidget(), edt(d, "edtlp9"));
+            retype(edt(d, "edtlp9"), QStringLiteral("3"));
+            QTest::keyClick(edt(d, "edtBegYear"), Qt::Key_Return);
         });
+        QVERIFY(fx().prompter.lastText().contains(QStringLiteral("lp9：0-255")));
         TS13GlobalInfo expected;
         std::memcpy(&expected, before.constData(), sizeof expected);
+        expected.lp9 = 3;
         expected.BegYear = 4321;
         expected.Emperor = 12;
         expected.Killed = 1;
@@ -288,7 +300,7 @@ private Q_SLOTS:
             sc.S13PowerArr[10].Requester = 12;
         });
         const QByteArray before = image(s().S13PowerArr);
-        edit<TfrmPower>(fx(), "lvPower", {10, 11}, [](TfrmPower* d) {
+        edit<TfrmPower>(fx(), "lvPower", {10, 11}, [this](TfrmPower* d) {
             QComboBox* allie = cbb(d, "cbbAllieID1");
             QCOMPARE(allie->currentIndex(), -1);
             QCOMPARE(allie->findData(QVariant::fromValue<qint64>(12)), -1);
@@ -297,17 +309,20 @@ private Q_SLOTS:
             QCOMPARE(cbb(d, "cbbHistoryCountry")->count(), 44);
             QCOMPARE(cbb(d, "cbbReqConditionAtt")->count(), kCityCount + 1);
             QCOMPARE(edt(d, "edtLendBoon1")->text(), QStringLiteral("40"));
-            QCOMPARE(edt(d, "edtLendBoon1")->toolTip(), QStringLiteral("0-10"));
-            retype(edt(d, "edtLendBoon2"), QStringLiteral("11")); // above 10: dropped
+            QCOMPARE(edt(d, "edtLendBoon1")->toolTip().section(QLatin1Char('\n'), 0, 0), QStringLiteral("0-10"));
+            retype(edt(d, "edtLendBoon2"), QStringLiteral("11")); // above 10: refused until mended
             retype(edt(d, "edtStopWarTime4"), QStringLiteral("5"));
             QComboBox* minister = cbb(d, "cbbMtMinister");
             minister->setCurrentIndex(minister->count() - 1); // "无"
+            okRefused(d, fx().prompter, {edt(d, "edtLendBoon2")->accessibleName() + QStringLiteral("：0-10")});
+            retype(edt(d, "edtLendBoon2"), QStringLiteral("10"));
             ok(d);
         });
         auto expected = s().S13PowerArr;
         std::memcpy(expected.data(), before.constData(), std::size_t(before.size()));
         for (int id : {10, 11}) {
             expected[std::size_t(id)].StopWar[3].V = 5;
+            expected[std::size_t(id)].LendBoon[1].V = 10;
             expected[std::size_t(id)].MtMinister = kNoneWord;
         }
         QCOMPARE(image(s().S13PowerArr), image(expected));
@@ -502,7 +517,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("typed"); // for edits; "无" for combos: pick the last item
         QTest::addColumn<QString>("field");
-        QTest::addColumn<qint64>("expected"); // −1: each city keeps its own
+        QTest::addColumn<qint64>("expected"); // −1: refused, each city keeps its own
         QTest::newRow("无 tech") << "cbbTechID3"
                                  << "无"
                                  << "TechID3" << qint64(255);
@@ -561,7 +576,14 @@ private Q_SLOTS:
             } else {
                 retype(d->findChild<QLineEdit*>(control), typed);
             }
-            ok(d);
+            if (expected != -1) {
+                ok(d);
+                return;
+            }
+            QLineEdit* e = d->findChild<QLineEdit*>(control);
+            okRefused(d, fx().prompter,
+                      {e->accessibleName() + QStringLiteral("：") + EditorDialog::rangeText(*d->bindingOf(e))});
+            d->reject();
         });
         for (int k = 0; k < ids.size(); ++k)
             QCOMPARE(readField(&s().S13CityArr[std::size_t(ids[k])], *f), expected == -1 ? 2 + k : expected);
@@ -608,14 +630,19 @@ private Q_SLOTS:
         QCOMPARE(int(s().S13CityArr[31].Tech[0].bTBuild), 1);
         QCOMPARE(int(s().S13CityArr[31].bStateCity), 1);
         // The battlefield edit is read-only until its box is ticked (one city only).
-        edit<TfrmCity>(fx(), "lvCity", {30}, [](TfrmCity* d) {
+        edit<TfrmCity>(fx(), "lvCity", {30}, [this](TfrmCity* d) {
             QCOMPARE(d->edtWarFieldID->text(), QStringLiteral("12"));
             QVERIFY(d->edtWarFieldID->isReadOnly());
             QVERIFY(d->chkWarFieldID->isEnabled());
             d->chkWarFieldID->setChecked(true);
             QVERIFY(!d->edtWarFieldID->isReadOnly());
-            retype(d->edtWarFieldID, QStringLiteral("90")); // beyond 89: dropped
-            ok(d);
+            retype(d->edtWarFieldID, QStringLiteral("90")); // beyond 89: refused
+            // (The edit is kept hidden, so it cannot take the focus.)
+            QTest::mouseClick(d->btnOK, Qt::LeftButton);
+            const bool open = d->isVisible();
+            d->reject();
+            QVERIFY(open);
+            QVERIFY(fx().prompter.lastText().contains(d->edtWarFieldID->accessibleName() + QStringLiteral("：0-89")));
         });
         QCOMPARE(int(s().S13CityArr[30].WarSceneID), 12);
     }
@@ -625,16 +652,19 @@ private Q_SLOTS:
     void cityTechEndToEnd()
     {
         const QByteArray before = image(s().S13CityTechPKArr);
-        edit<TfrmCityTech>(fx(), "lvCityTech", {7, 8, 9}, [](TfrmCityTech* d) {
+        edit<TfrmCityTech>(fx(), "lvCityTech", {7, 8, 9}, [this](TfrmCityTech* d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("都市技术【多选修改】"));
             retype(edt(d, "edtlp6"), QString());
-            retype(edt(d, "edtlp5"), QStringLiteral("255")); // beyond 254: dropped
+            retype(edt(d, "edtlp5"), QStringLiteral("255")); // beyond 254: refused until mended
             retype(edt(d, "edtlp8"), QStringLiteral("200"));
+            okRefused(d, fx().prompter, {QStringLiteral("lp5：0-254")});
+            retype(edt(d, "edtlp5"), QStringLiteral("254"));
             ok(d);
         });
         auto expected = s().S13CityTechPKArr;
         std::memcpy(expected.data(), before.constData(), std::size_t(before.size()));
         for (int id : {7, 8, 9}) {
+            expected[std::size_t(id)].lp5 = 254;
             expected[std::size_t(id)].lp6 = kNoneWord;
             expected[std::size_t(id)].bOther2 = 200;
         }

@@ -2,6 +2,7 @@
 // batch), the city swap, the affinity panel and its dialog, the relation dialog, and "所选初始化".
 
 #include "gui/base/doc_undo_stack.h"
+#include "gui/base/list_sort_proxy.h"
 #include "gui/base/table_view.h"
 #include "gui/main/list_actions.h"
 #include "gui/main/ops_controller.h"
@@ -13,6 +14,8 @@
 #include "gui/ops/uGen_Nexus.h"
 #include "gui_fixture.h"
 #include "ops/gen_rep.h"
+#include "text/list_desc.h"
+#include "text/list_filter.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -409,6 +412,30 @@ private Q_SLOTS:
         fx.trigger("mniSearch");
         QCOMPARE(w.ops().CurGenRal(), 12);
         QCOMPARE(panel->group->title(), QStringLiteral("亲近感当前武将：【") + names[12] + QStringLiteral("】"));
+        // So does the list's own 查找 (Ctrl+F), by any column.
+        onNextDialog<TfrmSearch>([](TfrmSearch* d) {
+            d->cbb1->setCurrentIndex(0);
+            d->edtText->setText(QStringLiteral("20"));
+            d->chk1->setChecked(false);
+            QTest::mouseClick(d->btnOK, Qt::LeftButton);
+        });
+        QTest::keyClick(v, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(w.ops().CurGenRal(), 20);
+        QCOMPARE(panel->group->title(), QStringLiteral("亲近感当前武将：【") + names[20] + QStringLiteral("】"));
+        // A filter that hides the officer: the panel follows the current row left, or shows nobody.
+        const ListDesc* desc = findList(v->objectName());
+        QVERIFY(desc);
+        v->sortProxy()->setRowFilter(ListFilter(*desc, QStringLiteral("编号<5")));
+        QVERIFY(v->rowOfRecord(20) < 0);
+        QVERIFY(w.ops().CurGenRal() == -1 || v->rowOfRecord(w.ops().CurGenRal()) >= 0);
+        clickRow(v, 2);
+        QCOMPARE(w.ops().CurGenRal(), 2);
+        v->clearSelection();
+        v->sortProxy()->setRowFilter(ListFilter(*desc, QStringLiteral("编号>100")));
+        QCOMPARE(w.ops().CurGenRal(), -1);
+        QCOMPARE(panel->group->title(), QStringLiteral("亲近感当前武将：【】"));
+        QCOMPARE(panel->rowCount(), 0);
+        v->sortProxy()->setRowFilter(ListFilter());
 
         // "隐藏" hides the side panel and clears the option; the option shows it again.
         QTabWidget* side = w.sidePanel(independent);

@@ -142,7 +142,7 @@ private Q_SLOTS:
         QCOMPARE(header(cities, 2), QStringLiteral("Region"));
         QCOMPARE(header(w.list(QStringLiteral("lvGeneral")), 1), QStringLiteral("Officer"));
         QCOMPARE(w.list(QStringLiteral("lvGlobalInfo"))->model()->index(0, 2).data().toString(),
-                 QStringLiteral("Shared scenario"));
+                 QStringLiteral("Shared Scenario")); // one capitalisation, as the menu and the status bar
 
         // City 0's region, as its cell shows it and as the filter finds it.
         const int region = w.scenario().S13CityArr[0].Local;

@@ -23,8 +23,11 @@ bool applyRecordEdit(Scenario& s, const RecordEdit& e)
         for (const FieldEdit& f : e.fields) {
             if (!f.field)
                 continue;
-            const std::int64_t v = GetArrValue(f.touched, readField(rec, *f.field),
-                                               readField(e.currentRecord.constData(), *f.field), f.value);
+            const std::int64_t own = readField(rec, *f.field);
+            if (f.touched && f.keepsOwn && f.keepsOwn(own, f.value))
+                continue;
+            const std::int64_t v =
+                GetArrValue(f.touched, own, readField(e.currentRecord.constData(), *f.field), f.value);
             writeField(rec, *f.field, v);
         }
         if (e.afterRecord)

@@ -19,6 +19,9 @@ struct FieldEdit {
     const FieldDesc* field = nullptr;
     std::int64_t value = 0; // the value the control reads back (the current record's for untouched controls)
     bool touched = false;
+    // A touched value that a record's own value already stands for (a range of 0, "single
+    // target", where the record holds another value below 1000): that record keeps its own.
+    std::function<bool(std::int64_t own, std::int64_t value)> keepsOwn;
 };
 
 struct RecordEdit {

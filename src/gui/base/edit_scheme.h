@@ -7,7 +7,11 @@
 //  - an untouched control never writes: each record keeps its own value, also where the control
 //    cannot show that value (a flag of 135 in a check box, a code without a combo item);
 // and the edit is one undoable command of the document.
-// Bad input in a numeric edit is dropped silently; an emptied edit stores the field's none value.
+// Input is never dropped silently: a touched numeric edit whose text is not a number in its range
+// is marked while typing (a red frame, the range in its tooltip), and OK names every such field in
+// one message and keeps the dialog open. An emptied edit stores the field's none value.
+// In a multi-record edit a control whose field differs among the selected records is marked (a
+// tinted background and a tooltip saying how many values there are) until the user touches it.
 
 #include "doc/record_edit.h"
 #include "doc/scenario_doc.h"
@@ -64,11 +68,26 @@ public:
         const FieldDesc* field = nullptr;
         QWidget* control = nullptr;
         bool touched = false;      // the user changed the control since the record was shown
+        bool tracked = true;       // false: changes never touch it (applied where they differ from the current record)
         bool shownChecked = false; // check boxes: the state Get showed
+        // Numeric edits: the numbers accepted (in the units shown), besides an empty text.
+        std::int64_t lo = 0;
+        std::int64_t hi = 0;
+        std::vector<std::int64_t> alsoAccepted; // special values outside [lo, hi] ("255" for none)
+        // A stored value a preset or template put into the control, kept exactly (no rounding
+        // through the shown units) while the control still shows what the preset put there.
+        bool hasPreset = false;
+        std::int64_t preset = 0;
+        QString presetText;
+        // Multi-record edits: the number of different stored values among the selected records.
+        int distinct = 1;
+        QString baseTip; // the control's own tooltip
         // Dialog-specific conversions, when the stored value is not shown as it is.
         std::function<void(std::int64_t stored)> show; // Get
         std::function<std::int64_t(std::int64_t current)>
             read; // Set (touched controls); current = current record's value
+        // A touched value a record keeps its own for, because its own means the same (FieldEdit).
+        std::function<bool(std::int64_t own, std::int64_t value)> keepsOwn;
     };
 
     // A dialog over the records of a table slot of the open scenario.
@@ -103,6 +122,16 @@ public:
     void markTouched(QWidget* control);
     // The scratch record of the last OK.
     const QByteArray& scratch() const { return m_scratch; }
+    // Puts a stored value into a bound control as a preset does: shown through the control's
+    // conversion, kept exactly on OK unless the user changes the control again, and touched.
+    void presetValue(Binding& b, std::int64_t stored);
+
+    // Input checks: a touched numeric edit holding text that is not an accepted number.
+    static bool inputValid(const Binding& b);
+    // The accepted numbers as text ("0-255", "0-10, 255").
+    static QString rangeText(const Binding& b);
+    // The controls whose input is refused, in the order of the dialog.
+    QList<const Binding*> invalidInputs() const;
 
     // Controls bound to a field of the dialog's layout. The control's object name and accessible
     // description are `name`; its accessible name is its label's text without the trailing colon.
@@ -147,6 +176,9 @@ protected:
 private:
     void onOk();
     void track(Binding& b);
+    // Shows the marks of a control: refused input, different values among the selected records.
+    void refreshMarks(Binding& b);
+    void countDistinctValues();
     void showValue(Binding& b, std::int64_t v);
     std::int64_t readValue(Binding& b, std::int64_t current);
     QAbstractItemModel* sharedChoices(const QString& key, const QStringList& items);

@@ -274,8 +274,14 @@ void fitColumnsToTexts(QTableView* v, int sampleRows, const std::function<QStrin
         }
         return sum;
     };
+    // A caption needs the header's margins and, in a sortable list, room for the sort mark.
+    const int margin = v->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, v);
+    const int headerRoom = 2 * margin + 8 +
+                           (v->horizontalHeader()->isSortIndicatorShown() || v->isSortingEnabled()
+                                ? v->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, v) + margin
+                                : 0);
     for (int c = 0; c < m->columnCount(); ++c) {
-        int w = hfm.horizontalAdvance(m->headerData(c, Qt::Horizontal).toString()) + 16;
+        int w = hfm.horizontalAdvance(m->headerData(c, Qt::Horizontal).toString()) + headerRoom;
         const int extra = sample > 0 && (m->flags(m->index(0, c)) & Qt::ItemIsUserCheckable) ? checkRoom : 0;
         for (int r = 0; r < sample; ++r)
             w = std::max(w, width(text(r, c)) + 12 + extra);

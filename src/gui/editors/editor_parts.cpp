@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/base/field_reference_view.h"
+#include "gui/base/form_grid.h"
+
 namespace trell {
 
 QString fieldCaption(const QString& name)
@@ -94,6 +97,33 @@ QGroupBox* bondGroup(EditorDialog& dlg, BondSlots* out)
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     return box;
+}
+
+QWidget* referenceNote(QWidget* dialog, const std::vector<ReferenceLink>& links)
+{
+    auto* row = new QWidget(dialog);
+    row->setObjectName(QStringLiteral("wgtReferenceNote"));
+    auto* lay = new QHBoxLayout(row);
+    lay->setContentsMargins(0, 0, 0, 0);
+    QLabel* note = noteLabel(QCoreApplication::translate("trell::EditorParts", "注：参数含义参见"), "#0000ff", row);
+    note->setWordWrap(false); // one line with its links
+    lay->addWidget(note);
+    int n = 0;
+    for (const ReferenceLink& link : links) {
+        auto* l =
+            new QLabel(QStringLiteral("<a href=\"fields:%1\">%2</a>").arg(n).arg(link.caption.toHtmlEscaped()), row);
+        l->setObjectName(QStringLiteral("lblReference%1").arg(++n));
+        l->setAccessibleName(link.caption);
+        l->setAccessibleDescription(l->objectName());
+        l->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        l->setFocusPolicy(Qt::StrongFocus);
+        l->setToolTip(QCoreApplication::translate("trell::EditorParts", "打开字段说明"));
+        const std::optional<RecordType> table = link.table;
+        QObject::connect(l, &QLabel::linkActivated, dialog, [dialog, table] { showFieldReference(dialog, table); });
+        lay->addWidget(l);
+    }
+    lay->addStretch();
+    return row;
 }
 
 } // namespace trell

@@ -9,6 +9,8 @@
 #include "model/records.h"
 
 #include <array>
+#include <optional>
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
@@ -48,5 +50,13 @@ QString blueItemsNote();
 // An edit whose field's none value shows as an empty edit (an empty edit reads back as the none
 // value, by the field's maximum).
 void showNoneAsEmpty(EditorDialog::Binding& b);
+
+// The blue note "注：参数含义参见" followed by links that open the field reference ("字段说明")
+// over `dialog`: each link at the section of its table, a link without a table at the top.
+struct ReferenceLink {
+    QString caption;
+    std::optional<RecordType> table;
+};
+QWidget* referenceNote(QWidget* dialog, const std::vector<ReferenceLink>& links);
 
 } // namespace trell

@@ -153,7 +153,7 @@ QWidget* TfrmCity::facilityGroup()
         const int row = (n - 1) / kFacilitiesPerRow, inRow = (n - 1) % kFacilitiesPerRow;
         const QString rowName = rows[row];
         if (inRow == 0)
-            grid->addWidget(new QLabel(fieldCaption(rowName), box), row, 0, Qt::AlignRight);
+            grid->addWidget(new QLabel(rowName, box), row, 0, Qt::AlignRight); // a row caption: no colon
         QComboBox* facs = addCombo(QStringLiteral("cbbFacsID%1").arg(n), numbered("FacsID", n).c_str());
         fitToItems(facs, 6, kFacilityNameLength);
         facs->setAccessibleName(tr("%1%2", "a facility slot: its row's name and its number in the row")

@@ -33,6 +33,8 @@ TfrmGlobalInfo::TfrmGlobalInfo(EditorContext ctx, QWidget* parent)
     QLineEdit* month = addEdit(QStringLiteral("edtBegMonth"), "BegMonth");
     Binding& m = *bindingOf(month);
     const std::int64_t firstMonth = m.field->min + 1, lastMonth = m.field->max + 1;
+    m.lo = firstMonth;
+    m.hi = lastMonth;
     m.show = [month, &m](std::int64_t v) { month->setText(QString::number(std::min(v, m.field->max) + 1)); };
     m.read = [month, &m, firstMonth, lastMonth](std::int64_t current) {
         const QString text = month->text();

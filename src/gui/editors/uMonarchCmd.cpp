@@ -64,6 +64,7 @@ TfrmMonarchCmd::TfrmMonarchCmd(EditorContext ctx, QWidget* parent)
     body->addWidget(help, 1);
     auto* top = new QVBoxLayout(this);
     top->addLayout(body);
+    top->addWidget(referenceNote(this, {{tr("君令表"), RecordType::PKMonarchCmd}}));
     top->addLayout(buttonRow());
 }
 

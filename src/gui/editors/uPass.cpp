@@ -20,7 +20,11 @@ TfrmPass::TfrmPass(EditorContext ctx, QWidget* parent)
     FormGrid f(*this, grid, 2);
     // The owner: every force with a ruler, then "无". A force without an item shows no selection
     // and each pass keeps its own unless the combo is changed.
-    f.add(tr("势力："), addCombo(QStringLiteral("cbbPowerID"), "PowerID"));
+    // The combo carries no touched mark: the force finally chosen reaches the other selected
+    // passes only where it differs from the current pass's (another force and back changes nothing).
+    QComboBox* power = addCombo(QStringLiteral("cbbPowerID"), "PowerID");
+    bindingOf(power)->tracked = false;
+    f.add(tr("势力："), power);
     f.add(tr("耐久："), addEdit(QStringLiteral("edtDura"), "Dura"), false, true);
     for (const char* field : {"lpC", "lpD", "lpE", "lpF", "lp10"}) {
         const QString name = QString::fromLatin1(field);

@@ -115,6 +115,9 @@ TfrmTactic::TfrmTactic(EditorContext ctx, QWidget* parent)
     convertUnits(*bindingOf(findChild<QLineEdit*>(QStringLiteral("edtDurTime"))), tactic::kDurTimeUnit, kNoneWord);
     convertRange(*bindingOf(findChild<QLineEdit*>(QStringLiteral("edtResultRange"))));
     convertRange(*bindingOf(findChild<QLineEdit*>(QStringLiteral("edtGoalRange"))));
+    // The effect type bytes take 0 to 255, but the game knows no 255 there: the hint says 0-254.
+    for (const char* name : {"edtlpC", "edtlpD", "edtlpE", "edtlp1E"})
+        rangeHint(findChild<QLineEdit*>(QLatin1String(name)), 0, 254);
 
     // The help panel.
     auto* grpHelp = new QGroupBox(tr("提示信息"), this);
@@ -184,6 +187,7 @@ TfrmTactic::TfrmTactic(EditorContext ctx, QWidget* parent)
     top->addLayout(body);
     top->addWidget(
         noteLabel(tr("套取说明：勾选则默认参数做为模板，否则使用当前剧本中所使用的参数做为模板"), "#0000ff", this));
+    top->addWidget(referenceNote(this, {{tr("战法表"), RecordType::Tactic}}));
     top->addLayout(buttonRow());
 }
 
@@ -203,27 +207,22 @@ void TfrmTactic::convertUnits(Binding& b, int unit, std::int64_t special)
     auto* e = static_cast<QLineEdit*>(b.control);
     const std::int64_t shownMax = b.field->max / unit;
     rangeHint(e, 0, shownMax);
+    b.lo = 0;
+    b.hi = shownMax;
+    b.alsoAccepted = {special};
     // Shown: the stored value divided by the unit, the fraction dropped; "none" as itself.
     b.show = [e, unit, special](std::int64_t stored) {
         e->setText(QString::number(stored == special ? stored : stored / unit));
     };
-    // Read (the edit was changed): empty or 0 is 0; the none value typed as such stays none;
-    // otherwise the shown value times the unit. An unchanged shown value keeps the current
-    // record's stored value, also where it is no multiple of the unit (15 shows as 1 and stays 15).
-    Binding* p = &b;
-    b.read = [e, p, unit, special, shownMax](std::int64_t current) -> std::int64_t {
-        const std::int64_t old = current / unit;
-        const std::int64_t t = textNumber(e);
-        std::int64_t n = 0;
-        if (t != 0) {
-            if (e->text() == QString::number(special))
-                return special;
-            const EdtValue r = GetEdtValue(e->text(), 0, shownMax, old);
-            if (r.clearTouched)
-                p->touched = false;
-            n = r.value;
-        }
-        return n == old ? current : n * unit;
+    // Read (the user changed the edit; an untouched one keeps each tactic's own stored value,
+    // also where it is no multiple of the unit): empty or 0 is 0; the none value typed as such
+    // stays none; otherwise the typed value times the unit, for every selected tactic.
+    b.read = [e, unit, special, shownMax](std::int64_t current) -> std::int64_t {
+        if (textNumber(e) == 0)
+            return 0;
+        if (e->text() == QString::number(special))
+            return special;
+        return GetEdtValue(e->text(), 0, shownMax, current / unit).value * unit;
     };
 }
 
@@ -232,28 +231,26 @@ void TfrmTactic::convertRange(Binding& b)
     auto* e = static_cast<QLineEdit*>(b.control);
     const std::int64_t stepMax = tactic::rangeStepOf(b.field->max);
     rangeHint(e, 0, stepMax);
+    b.lo = 0;
+    b.hi = stepMax;
+    b.alsoAccepted = {kNoneWord};
     b.show = [e](std::int64_t stored) {
         e->setText(QString::number(stored == kNoneWord ? stored : shownRangeStep(stored)));
     };
-    // Read (the edit was changed): 65535 stays none; 0 is a single target (0), except that a
-    // stored value below 1000 stays as it is; an unchanged step keeps the exact stored value;
-    // step n is stored as 1000 + 250·(n − 1).
-    Binding* p = &b;
-    b.read = [e, p, stepMax](std::int64_t current) -> std::int64_t {
+    // Read (the user changed the edit; an untouched one keeps each tactic's own exact value):
+    // 65535 stays none; 0 is a single target (0); step n is stored as 1000 + 250·(n − 1), for
+    // every selected tactic.
+    b.read = [e, stepMax](std::int64_t current) -> std::int64_t {
         const std::int64_t h = textNumber(e);
         if (h == kNoneWord)
             return kNoneWord;
         if (h == 0)
-            return current < tactic::kRangeBase ? current : 0;
-        // The step the dialog showed for the current record (a value no edit can hold for none).
-        const std::int64_t old = current == kNoneWord ? -1 : shownRangeStep(current);
-        const EdtValue r = GetEdtValue(e->text(), 0, stepMax, old);
-        if (r.clearTouched)
-            p->touched = false;
-        if (r.value == old)
-            return current;
-        return r.value >= 1 ? tactic::rangeStored(r.value) : tactic::kRangeBase;
+            return 0;
+        const std::int64_t n = GetEdtValue(e->text(), 0, stepMax, shownRangeStep(current)).value;
+        return n >= 1 ? tactic::rangeStored(n) : tactic::kRangeBase;
     };
+    // Every stored value below 1000 is a single target: a tactic holding one keeps it when 0 is typed.
+    b.keepsOwn = [](std::int64_t own, std::int64_t value) { return value == 0 && own < tactic::kRangeBase; };
 }
 
 void TfrmTactic::prepare()
@@ -274,14 +271,11 @@ void TfrmTactic::GetTactic(int index, std::span<const TS13Tactic> table)
 {
     if (index < 0 || std::size_t(index) >= table.size())
         return;
+    // The other tactic's stored values, exactly: shown in game units, written raw on OK to every
+    // selected tactic (nothing lost to the rounding of the units).
     const TS13Tactic& r = table[std::size_t(index)];
-    for (const auto& b : bindings()) {
-        const std::int64_t v = readField(&r, *b->field);
-        if (b->show)
-            b->show(v);
-        else
-            static_cast<QLineEdit*>(b->control)->setText(QString::number(v));
-    }
+    for (const auto& b : bindings())
+        presetValue(*b, readField(&r, *b->field));
 }
 
 void TfrmTactic::btnGetClick()
@@ -307,10 +301,8 @@ void TfrmTactic::btnGetClick()
         }
         table = tpl;
     }
-    GetTactic(k, table);
     // Copied parameters reach every selected tactic, also where the current one already held them.
-    for (const auto& b : bindings())
-        markTouched(b->control);
+    GetTactic(k, table);
     m_ctx.prompter.inform(this, Prompter::Information, msg::titleInfo(), tr("套取复制参数完成！！！"));
 }
 

@@ -26,7 +26,8 @@ public:
     // The scheme's routines under this dialog's names.
     void GetTactic(int index) { Get(index); }
     // Shows record `index` of `table` (the template or the scenario's tactics) in the edits; the
-    // current record stays the one the dialog was opened on. Edits whose text changes are touched.
+    // current record stays the one the dialog was opened on. Every edit is touched and keeps the
+    // shown record's stored value exactly unless the user changes it.
     void GetTactic(int index, std::span<const TS13Tactic> table);
     void SetTactic(int index) { Set(index); }
     void SetTacticArr() { SetArr(); }

@@ -104,6 +104,7 @@ TfrmTactical::TfrmTactical(EditorContext ctx, QWidget* parent)
     body->addWidget(help, 1);
     auto* top = new QVBoxLayout(this);
     top->addLayout(body);
+    top->addWidget(referenceNote(this, {{tr("战术表"), RecordType::PKTactical}}));
     top->addLayout(buttonRow());
 }
 

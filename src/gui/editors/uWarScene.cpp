@@ -96,6 +96,9 @@ TfrmWarScene::TfrmWarScene(EditorContext ctx, QWidget* parent)
         QLineEdit* e = addEdit(QStringLiteral("edt") + name, f);
         e->setMaximumWidth(kEditWidth);
         b.add(fieldCaption(name), e, false, true);
+        // The sub-camp bytes take 0 to 255; the hint names the codes the game uses.
+        if (name != QLatin1String("lp5") && name != QLatin1String("lp6"))
+            e->setToolTip(tr("范围：%1").arg(QStringLiteral("0-254")));
     }
     lay->addLayout(bytesGrid);
 
@@ -176,6 +179,7 @@ TfrmWarScene::TfrmWarScene(EditorContext ctx, QWidget* parent)
     top->addWidget(noteLabel(displayText(tr("注：lp14,lp18,lp1C,lp20,lp24会自动转换为对应的x,y坐标值，\r\n"
                                             "x,y坐标值修改时也会转换为对应的值")),
                              "#0000ff", this));
+    top->addWidget(referenceNote(this, {{tr("战场表"), RecordType::PKWarScene}, {tr("全部表"), std::nullopt}}));
     top->addLayout(buttonRow());
 }
 
@@ -323,7 +327,7 @@ void TfrmWarScene::SetArr()
         const char* const parts[4] = {".x", ".y", ".Other1", ".Other2"};
         for (int j = 0; j < 4; ++j)
             e.fields.push_back(
-                FieldEdit{field((p.field + QLatin1String(parts[j])).toLatin1().constData()), bytes[j], p.cleared});
+                FieldEdit{field((p.field + QLatin1String(parts[j])).toLatin1().constData()), bytes[j], p.cleared, {}});
     }
     m_ctx.doc.run(commandText(), [&e](Scenario& s, QStringList&) { applyRecordEdit(s, e); });
 }

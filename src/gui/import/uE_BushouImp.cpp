@@ -455,10 +455,14 @@ bool TfrmE_BushouImp::loadFile(const QString& path)
 
 void TfrmE_BushouImp::headerClicked(int column)
 {
-    const Qt::SortOrder order = m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder;
+    // The direction flag flips before each sort; "编号" reads it the other way round, so the first
+    // click on it sorts ascending and the first click on any other column descending, as the
+    // main window's lists do.
+    m_sortUD = m_sortUD == 0 ? 1 : 0;
+    const bool ascending = column == bcRecord ? m_sortUD == 0 : m_sortUD == 1;
+    const Qt::SortOrder order = ascending ? Qt::AscendingOrder : Qt::DescendingOrder;
     m_model->sort(column, order);
     lvE_BuShou->horizontalHeader()->setSortIndicator(column, order);
-    m_sortAscending = !m_sortAscending;
     const std::vector<int> sel = selectedRows();
     if (!sel.empty())
         lvE_BuShou->scrollTo(m_model->index(sel.front(), 0));

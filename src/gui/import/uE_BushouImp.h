@@ -134,8 +134,8 @@ private:
     BushouImpContext m_ctx;
     BushouSave m_save;
     BushouListModel* m_model;
-    // The list's sort direction; every header click flips it.
-    bool m_sortAscending = true;
+    // The list's sort direction flag (SortUD): 1 at start, flipped before every sort.
+    int m_sortUD = 1;
 };
 
 } // namespace trell

@@ -241,6 +241,8 @@ void ListActions::LstSearchInfo(TableListView* v)
             v->selectOnly(r);
             v->setFocus();
             showCount(v);
+            // The row found is the one the user looks at now (the officer lists' affinity panel follows).
+            Q_EMIT v->recordChosen(v->recordAt(r));
             return;
         }
     }

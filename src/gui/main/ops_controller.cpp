@@ -1,6 +1,7 @@
 #include "gui/main/ops_controller.h"
 
 #include "gui/base/busy.h"
+#include "gui/base/list_sort_proxy.h"
 #include "gui/base/messages.h"
 #include "gui/base/prompter.h"
 #include "gui/base/table_view.h"
@@ -134,8 +135,24 @@ void OpsController::wire()
         TableListView* v = m_main.list(name);
         // Mouse press and Up/Down choose the officer; the panel follows at once.
         connect(v, &TableListView::recordChosen, this, [this](int record) { chooseGenRal(record); });
+        // The panel never shows an officer the list's filter hides: it follows the current row
+        // left, or shows nobody.
+        connect(v->sortProxy(), &ListSortProxy::filtered, this, [this, v] {
+            if (v != modeOfficers() || m_curGenRal < 0 || v->rowOfRecord(m_curGenRal) >= 0)
+                return;
+            const int row = v->currentRecordRow();
+            if (row >= 0) {
+                chooseGenRal(v->recordAt(row));
+            } else {
+                m_curGenRal = -1;
+                modeAffinity()->clear();
+            }
+        });
     }
-    connect(&actions, &ListActions::officerFound, this, [this](TableListView*, int record) { chooseGenRal(record); });
+    connect(&actions, &ListActions::officerFound, this, [this](TableListView* v, int record) {
+        if (v == m_main.list(QStringLiteral("lvGeneral")) || v == m_main.list(QStringLiteral("lvI_General")))
+            chooseGenRal(record);
+    });
     connect(&actions, &ListActions::clearAffinityRequested, this, [this](TableListView* v) { Gen_ClearRal(v); });
     connect(&actions, &ListActions::relationRequested, this, [this](TableListView* v) { openRelations(v); });
     connect(&actions, &ListActions::initialiseRequested, this, [this](TableListView* v) { initialiseSelected(v); });

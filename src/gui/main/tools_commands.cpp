@@ -1,6 +1,7 @@
 #include "gui/main/tools_commands.h"
 
 #include "gui/base/busy.h"
+#include "gui/base/field_reference_view.h"
 #include "gui/base/messages.h"
 #include "gui/base/prompter.h"
 #include "gui/import/uE_BushouImp.h"
@@ -30,6 +31,7 @@ ToolsCommands::ToolsCommands(TfrmMain& main)
     wire("mniImpE_Bushou", &ToolsCommands::mniImpE_BushouClick);
     wire("mniMsgColor", &ToolsCommands::btnMsgColorClick);
     wire("mniAbout", &ToolsCommands::mniAboutClick);
+    wire("mniFields", &ToolsCommands::mniFieldsClick);
     if (auto* b = m_main.findChild<QPushButton*>(QStringLiteral("btnMsgColor"))) {
         b->setEnabled(true);
         connect(b, &QPushButton::clicked, this, &ToolsCommands::btnMsgColorClick);
@@ -70,6 +72,11 @@ void ToolsCommands::mniImpE_BushouClick()
 void ToolsCommands::btnMsgColorClick()
 {
     m_msgColor->showCodes(m_main.names().colors);
+}
+
+void ToolsCommands::mniFieldsClick()
+{
+    showFieldReference(&m_main, std::nullopt);
 }
 
 void ToolsCommands::mniAboutClick()

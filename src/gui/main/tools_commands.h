@@ -24,6 +24,8 @@ public:
     void btnMsgColorClick();
     // "关于": the about box, modal.
     void mniAboutClick();
+    // "字段说明": the field reference, at its top.
+    void mniFieldsClick();
 
     // The assignment of the last registered-officer import, kept until the program ends.
     const BushouIDLst& bushouIdLst() const { return m_bushouIdLst; }

@@ -51,6 +51,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace trell {
 
 namespace {
@@ -187,8 +189,13 @@ QLabel* TfrmMain::statusPanel(int index) const
 
 void TfrmMain::setStatus(int panel, const QString& text)
 {
-    if (QLabel* l = statusPanel(panel))
-        l->setText(text);
+    QLabel* l = statusPanel(panel);
+    if (!l)
+        return;
+    l->setText(text);
+    // The fixed panels grow to their text in the language shown, so no text runs into the next.
+    if (panel != 1)
+        l->setMinimumWidth(std::max(l->minimumWidth(), l->fontMetrics().horizontalAdvance(text) + 16));
 }
 
 bool TfrmMain::isModified() const
@@ -407,6 +414,7 @@ void TfrmMain::buildMenus()
 
     QMenu* help = menuBar()->addMenu(tr("帮助(&H)"));
     help->setObjectName(QStringLiteral("mnuHelp"));
+    add(help, "mniFields", tr("字段说明"), false);
     add(help, "mniAbout", tr("关于%1").arg(QString::fromUtf8(kProgramName)), false);
 }
 

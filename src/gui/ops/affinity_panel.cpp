@@ -76,6 +76,13 @@ bool AffinityPanel::eventFilter(QObject* watched, QEvent* e)
     return QWidget::eventFilter(watched, e);
 }
 
+void AffinityPanel::clear()
+{
+    list->clear();
+    group->setTitle(tr("亲近感当前武将：【】"));
+    group->setAccessibleName(group->title());
+}
+
 void AffinityPanel::fill(const GenRalPanel& panel)
 {
     list->clear();

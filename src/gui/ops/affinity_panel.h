@@ -22,6 +22,8 @@ public:
 
     // Rebuilds the rows and the group caption (GetGenRalToLst); the selection is lost.
     void fill(const GenRalPanel& panel);
+    // No officer: the caption without a name and an empty list.
+    void clear();
     // Every row and the caption as the panel is now; rows, selection and scroll position stay.
     void refresh(const GenRalPanel& panel);
 

@@ -422,8 +422,9 @@ void ComparePanel::rebuild()
             lvDiff->expand(m_model->index(r, 0));
     }
     lvDiff->resizeColumnToContents(colItem);
-    lvDiff->setColumnWidth(colA, kNumberColumnWidth);
-    lvDiff->setColumnWidth(colB, kNumberColumnWidth);
+    // Wide enough for a stored number and for the column's caption in the language shown.
+    for (const int c : {int(colA), int(colB)})
+        lvDiff->setColumnWidth(c, std::max(kNumberColumnWidth, lvDiff->header()->sectionSizeHint(c)));
     updateButtons();
 }
 
