@@ -6,7 +6,7 @@
 //     #include "cli.h"
 //     namespace {
 //     using namespace trell;
-//     void spec(cli::Spec& s)               // what the command accepts; also makes its --help
+//     void describe(cli::Spec& s)               // what the command accepts; also makes its --help
 //     {
 //         s.summary("Writes the scenario as a stand-alone file.");
 //         s.arg("PATH", "a game folder or a scenario file");
@@ -16,20 +16,20 @@
 //         s.values("--pair", "S T", "two officers to swap (repeatable)").words(2);
 //         s.example("trellmoor-cli export ~/Lorvane --scenario 3 -o s3.s13");
 //     }
-//     int run(const cli::Args& a)           // called only when the arguments fit the spec
+//     int run(const cli::Args& a)           // called only when the arguments fit the description
 //     {
 //         const QString path = a.positional()[0];               // every arg() is there
 //         if (a.has("--csv")) ...; a.value("-o"); a.values("--pair");
 //         if (bad) return cli::inputError(...);                 // exit 2, see Exit below
 //         return cli::kDone;
 //     }
-//     const cli::Registrar reg("export", spec, run);
+//     const cli::Registrar reg("export", describe, run);
 //     } // namespace
 //
 // Before run() is called the parser has refused (exit 2, one line and the command's usage on
 // stderr): unknown options (with a "did you mean"), missing and extra arguments, a missing value,
 // a value() option given twice, a required() option left out, an intValue() that is no number.
-// `trellmoor-cli help NAME` and `NAME --help` print the help made from the spec.
+// `trellmoor-cli help NAME` and `NAME --help` print the help made from the description.
 //
 // Writing results (cli_output.h): a command that writes one file declares
 // cli::outputSpec(s, "OUT", help, required) (-o and --force) and calls checkOutputPath() before
@@ -41,7 +41,7 @@
 //
 // The old TRELL_CLI_COMMAND(fn, name, usage) still registers a command that parses its own
 // QStringList (legacy: no help of its own, unknown options not refused, fail() exits 1); port it
-// by writing spec() and taking a `const cli::Args&` instead: `Args a(args)` and the checks of
+// by writing describe() and taking a `const cli::Args&` instead: `Args a(args)` and the checks of
 // a.error(), of the positional count and of required options go away.
 
 #include <QCoreApplication>
@@ -135,12 +135,12 @@ private:
     QString m_error;
 };
 
-using SpecFn = void (*)(Spec& spec);
+using SpecFn = void (*)(Spec& s);
 using LegacyFn = int (*)(const QStringList& args);
 
 struct Command {
     const char* name;
-    SpecFn spec = nullptr;
+    SpecFn describe = nullptr;
     RunFn run = nullptr;
     const char* legacyUsage = nullptr;
     LegacyFn legacy = nullptr;
@@ -148,7 +148,7 @@ struct Command {
 std::vector<Command>& commands();
 
 struct Registrar {
-    Registrar(const char* name, SpecFn spec, RunFn run) { commands().push_back({name, spec, run, nullptr, nullptr}); }
+    Registrar(const char* name, SpecFn describe, RunFn run) { commands().push_back({name, describe, run, nullptr, nullptr}); }
     Registrar(const char* name, const char* usage, LegacyFn fn)
     {
         commands().push_back({name, nullptr, nullptr, usage, fn});

@@ -17,7 +17,7 @@ QString cell(QString text)
     return text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
-void spec(cli::Spec& s)
+void describe(cli::Spec& s)
 {
     s.summary(QStringLiteral("Runs the integrity check: one finding a line (rule, severity, list, id, field, value, "
                              "message). With --fix every safe fix is applied and the result written to OUT."));
@@ -74,6 +74,6 @@ int run(const cli::Args& a)
     return found.empty() ? kNothingFound : kFound;
 }
 
-const cli::Registrar reg("check", spec, run);
+const cli::Registrar reg("check", describe, run);
 
 } // namespace

@@ -8,7 +8,7 @@ namespace trell::cli {
 
 namespace {
 
-void spec(Spec& s)
+void describe(Spec& s)
 {
     s.summary(QStringLiteral("Exchanges the officers, governors, ministers and corps of two cities (城市互换) and "
                              "writes the result as a stand-alone scenario, with the log."));
@@ -58,7 +58,7 @@ int run(const Args& a)
     return 0;
 }
 
-const Registrar reg("city-swap", spec, run);
+const Registrar reg("city-swap", describe, run);
 
 } // namespace
 

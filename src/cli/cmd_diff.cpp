@@ -20,7 +20,7 @@ constexpr int kDiffer = cli::kFound;
 constexpr int kError = cli::kBadInput;
 
 
-void spec(cli::Spec& s)
+void describe(cli::Spec& s)
 {
     s.summary(QStringLiteral("Lists every differing field of two scenarios, one a line, and the differing bytes "
                              "outside the tables as offset ranges."));
@@ -79,6 +79,6 @@ int run(const cli::Args& a)
     return d.empty() ? kEqual : kDiffer;
 }
 
-const cli::Registrar reg("diff", spec, run);
+const cli::Registrar reg("diff", describe, run);
 
 } // namespace

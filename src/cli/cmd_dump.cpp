@@ -48,7 +48,7 @@ QString openFailure(const trell::SecnOutcome& out)
     return out.detail.isEmpty() ? what : what + QStringLiteral(": ") + out.detail;
 }
 
-void spec(trell::cli::Spec& s)
+void describe(trell::cli::Spec& s)
 {
     s.summary(QStringLiteral("Prints every row of one list as the list's copy command puts it on the clipboard "
                              "(captions, then one tab-separated line per record)."));
@@ -118,6 +118,6 @@ int run(const trell::cli::Args& a)
     return 0;
 }
 
-const trell::cli::Registrar reg("dump", spec, run);
+const trell::cli::Registrar reg("dump", describe, run);
 
 } // namespace

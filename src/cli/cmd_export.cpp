@@ -6,7 +6,7 @@ using namespace trell;
 
 namespace {
 
-void spec(cli::Spec& s)
+void describe(cli::Spec& s)
 {
     s.summary(QStringLiteral("Writes the scenario as a stand-alone scenario file, as the editor's 导出剧本数据 does."));
     s.arg("PATH", cli::pathHelp());
@@ -37,6 +37,6 @@ int run(const cli::Args& a)
     return 0;
 }
 
-const cli::Registrar reg("export", spec, run);
+const cli::Registrar reg("export", describe, run);
 
 } // namespace

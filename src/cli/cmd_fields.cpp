@@ -7,7 +7,7 @@ using namespace trell;
 
 namespace {
 
-void spec(cli::Spec& s)
+void describe(cli::Spec& s)
 {
     s.summary(QStringLiteral("Prints the field reference: every field of every table with its offset, width, "
                              "signedness, range, none value, choice source, list column and meaning."));
@@ -31,6 +31,6 @@ int run(const cli::Args& args)
     return 0;
 }
 
-const cli::Registrar reg("fields", spec, run);
+const cli::Registrar reg("fields", describe, run);
 
 } // namespace

@@ -107,7 +107,7 @@ bool isRangeWord(const QString& w)
     return true;
 }
 
-void spec(cli::Spec& s)
+void describe(cli::Spec& s)
 {
     s.summary(QStringLiteral("Imports scenario data as 导入剧本数据 does, without the dialog: the choices start as the "
                              "dialog's and are changed with its control names; the result is written to OUT."));
@@ -209,6 +209,6 @@ int run(const cli::Args& a)
     return 0;
 }
 
-const cli::Registrar reg("import", spec, run);
+const cli::Registrar reg("import", describe, run);
 
 } // namespace

@@ -74,7 +74,7 @@ int applyMaps(const QStringList& values, const std::vector<int>& records, Bushou
     return 0;
 }
 
-void spec(cli::Spec& s)
+void describe(cli::Spec& s)
 {
     s.summary(QStringLiteral("Imports every officer of a registered-officer save (导入登陆武将), numbered as one of "
                              "the dialog's buttons numbers them, and writes the scenario to OUT."));
@@ -165,6 +165,6 @@ int run(const cli::Args& a)
     return 0;
 }
 
-const cli::Registrar reg("import-registered", spec, run);
+const cli::Registrar reg("import-registered", describe, run);
 
 } // namespace

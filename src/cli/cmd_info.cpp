@@ -10,7 +10,7 @@ using namespace trell;
 
 namespace {
 
-void spec(cli::Spec& s)
+void describe(cli::Spec& s)
 {
     s.summary(QStringLiteral("Shows what a scenario source holds: its kind, mode, sizes, SecID and name."));
     s.arg("PATH", cli::pathHelp());
@@ -48,6 +48,6 @@ int run(const cli::Args& args)
     return 0;
 }
 
-const cli::Registrar reg("info", spec, run);
+const cli::Registrar reg("info", describe, run);
 
 } // namespace

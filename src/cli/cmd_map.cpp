@@ -47,7 +47,7 @@ QString sizeFieldList()
     return names.join(QStringLiteral(", "));
 }
 
-void spec(cli::Spec& s)
+void describe(cli::Spec& s)
 {
     s.summary(QStringLiteral("Draws the city map of a scenario (cities as nodes, neighbour links as edges, coloured by "
                              "force) as SVG or PNG."));
@@ -105,6 +105,6 @@ int run(const cli::Args& a)
     return cli::kDone;
 }
 
-const cli::Registrar reg("map", spec, run);
+const cli::Registrar reg("map", describe, run);
 
 } // namespace

@@ -12,7 +12,7 @@ using namespace trell;
 
 namespace {
 
-void spec(cli::Spec& s)
+void describe(cli::Spec& s)
 {
     s.summary(QStringLiteral("Applies a patch file (as diff --patch writes it) and writes the scenario to OUT. A line "
                              "applies where the target holds its old value and counts as applied where the new value "
@@ -99,6 +99,6 @@ int run(const cli::Args& a)
     return cli::kDone;
 }
 
-const cli::Registrar reg("patch", spec, run);
+const cli::Registrar reg("patch", describe, run);
 
 } // namespace

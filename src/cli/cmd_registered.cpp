@@ -17,7 +17,7 @@ using namespace trell;
 
 namespace {
 
-void spec(cli::Spec& s)
+void describe(cli::Spec& s)
 {
     s.summary(QStringLiteral("Prints the list of the registered-officer import (导入登陆武将) of a save: the column "
                              "captions, then one tab-separated line per officer."));
@@ -51,6 +51,6 @@ int run(const cli::Args& a)
     return 0;
 }
 
-const cli::Registrar reg("registered", spec, run);
+const cli::Registrar reg("registered", describe, run);
 
 } // namespace

@@ -14,7 +14,7 @@ using namespace trell;
 
 namespace {
 
-void spec(cli::Spec& s)
+void describe(cli::Spec& s)
 {
     s.summary(QStringLiteral("Saves the scenario back into its source without edits, as the editor's Save does; the "
                              "game's files are backed up first."));
@@ -42,6 +42,6 @@ int run(const cli::Args& args)
     return 0;
 }
 
-const cli::Registrar reg("resave", spec, run);
+const cli::Registrar reg("resave", describe, run);
 
 } // namespace

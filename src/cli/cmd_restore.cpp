@@ -18,7 +18,7 @@ using namespace trell;
 
 namespace {
 
-void spec(cli::Spec& s)
+void describe(cli::Spec& s)
 {
     s.summary(QStringLiteral("Lists the backups of a scenario source or puts one back, as the editor's 恢复备份… "
                              "does; works also when the file no longer opens."));
@@ -140,6 +140,6 @@ int run(const cli::Args& a)
     return cli::kDone;
 }
 
-const cli::Registrar reg("restore", spec, run);
+const cli::Registrar reg("restore", describe, run);
 
 } // namespace

@@ -8,7 +8,7 @@ using namespace trell;
 
 namespace {
 
-void spec(cli::Spec& s)
+void describe(cli::Spec& s)
 {
     s.summary(QStringLiteral("Opens the scenario, stores its tables without edits and checks that the data is byte "
                              "for byte as loaded (exit 2 when it is not)."));
@@ -37,6 +37,6 @@ int run(const cli::Args& args)
     return 0;
 }
 
-const cli::Registrar reg("roundtrip", spec, run);
+const cli::Registrar reg("roundtrip", describe, run);
 
 } // namespace

@@ -27,7 +27,7 @@ void writeStdout(const QByteArray& bytes)
         out.write(bytes);
 }
 
-void spec(cli::Spec& s)
+void describe(cli::Spec& s)
 {
     s.summary(QStringLiteral("Runs a Lua script over the scenario (docs/scripting.md). With -o the changed scenario "
                              "is written to OUT (--in-place: saved into its source); with --dry-run, or without "
@@ -128,6 +128,6 @@ int run(const cli::Args& a)
     return cli::kDone;
 }
 
-const cli::Registrar reg("run", spec, run);
+const cli::Registrar reg("run", describe, run);
 
 } // namespace

@@ -23,7 +23,7 @@ bool parsePair(const QStringList& ids, RepBatchRow& row, QString& error)
     }
 }
 
-void spec(Spec& s)
+void describe(Spec& s)
 {
     s.summary(QStringLiteral("Swaps officers as one batch (武将互换) and writes the result as a stand-alone scenario, "
                              "with the log."));
@@ -72,7 +72,7 @@ int run(const Args& a)
     return 0;
 }
 
-const Registrar reg("swap", spec, run);
+const Registrar reg("swap", describe, run);
 
 } // namespace
 

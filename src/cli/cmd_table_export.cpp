@@ -43,7 +43,7 @@ bool parseIds(const QString& text, int count, std::vector<int>& out, QString& er
     return true;
 }
 
-void spec(cli::Spec& s)
+void describe(cli::Spec& s)
 {
     s.summary(QStringLiteral("Writes the table of one list as a TSV or CSV file: all records or those of --ids, "
                              "optionally with the lists' texts beside the coded fields."));
@@ -108,6 +108,6 @@ int run(const cli::Args& a)
     return 0;
 }
 
-const cli::Registrar reg("table-export", spec, run);
+const cli::Registrar reg("table-export", describe, run);
 
 } // namespace

@@ -9,7 +9,7 @@ using namespace trell;
 
 namespace {
 
-void spec(cli::Spec& s)
+void describe(cli::Spec& s)
 {
     s.summary(QStringLiteral("Reads a TSV or CSV table file (as table-export writes it) into the table of one list "
                              "and writes the scenario to OUT. A file with any error changes nothing."));
@@ -63,6 +63,6 @@ int run(const cli::Args& a)
     return 0;
 }
 
-const cli::Registrar reg("table-import", spec, run);
+const cli::Registrar reg("table-import", describe, run);
 
 } // namespace

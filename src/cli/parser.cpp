@@ -167,8 +167,8 @@ namespace {
 Spec specOf(const Command& c)
 {
     Spec s;
-    if (c.spec)
-        c.spec(s);
+    if (c.describe)
+        c.describe(s);
     return s;
 }
 
@@ -179,7 +179,7 @@ QString optionWords(const Spec::Option& o)
 
 QString usageLine(const Command& c, const Spec& s)
 {
-    if (!c.spec)
+    if (!c.describe)
         return QString::fromUtf8(c.legacyUsage);
     if (!s.m_usage.isEmpty())
         return QString::fromUtf8(c.name) + QLatin1Char(' ') + s.m_usage;
@@ -253,7 +253,7 @@ void printHelp(QTextStream& out, const Command& c)
 {
     const Spec s = specOf(c);
     out << "usage: trellmoor-cli " << usageLine(c, s) << '\n';
-    if (!c.spec)
+    if (!c.describe)
         return;
     if (!s.m_summary.isEmpty())
         out << '\n' << s.m_summary << '\n';
@@ -300,7 +300,7 @@ void printOverview(QTextStream& out)
     std::vector<std::pair<QString, QString>> rows;
     for (const Command* c : sortedCommands()) {
         const Spec s = specOf(*c);
-        rows.emplace_back(QString::fromUtf8(c->name), c->spec ? firstSentence(s.m_summary) : usageLine(*c, s));
+        rows.emplace_back(QString::fromUtf8(c->name), c->describe ? firstSentence(s.m_summary) : usageLine(*c, s));
     }
     printTable(out, rows);
     out << "\nPATH is a game folder (then --scenario ID picks the scenario) or a scenario file; - as an\n"
@@ -311,7 +311,7 @@ void printOverview(QTextStream& out)
 void printUsage(QTextStream& err, const Command& c)
 {
     err << "usage: trellmoor-cli " << usageLine(c, specOf(c)) << '\n';
-    if (c.spec)
+    if (c.describe)
         err << "       (trellmoor-cli " << c.name << " --help for more)\n";
 }
 
@@ -574,7 +574,7 @@ int runMain(const QStringList& args)
         return unknownCommand(first);
     g_current = c;
     const QStringList rest = args.mid(1);
-    if (!c->spec) {
+    if (!c->describe) {
         if (rest.contains(QLatin1String("--help")) || rest.contains(QLatin1String("-h"))) {
             QTextStream out(stdout);
             printHelp(out, *c);

@@ -92,7 +92,7 @@ private Q_SLOTS:
                 CellReader reader(d, *s, m_names);
                 const ListTable& t = reader.cells().table;
                 for (int c = 0; c < int(d.columns.size()); ++c) {
-                    if (!reader.spec(c).editable())
+                    if (!reader.cellAt(c).editable())
                         continue;
                     for (int rec = 0; rec < std::min(t.count, 40); ++rec) {
                         const QString text = reader.text(c, rec);

@@ -102,7 +102,7 @@ ListCells workOutCells(const ListDesc& list, TKT_SecMode mode)
 
     for (int c = 1; c < n; ++c) {
         const ColumnDesc& col = list.columns[std::size_t(c)];
-        CellSpec& spec = out.columns[std::size_t(c)];
+        CellSpec& cell = out.columns[std::size_t(c)];
         if (c == list.nameColumn || col.shownOnly)
             continue;
         const std::vector<int>& d = deps[std::size_t(c)];
@@ -118,15 +118,15 @@ ListCells workOutCells(const ListDesc& list, TKT_SecMode mode)
         }
         const FieldDesc& f = t.fields[std::size_t(fi)];
         if (showsYesNo(c, fi))
-            spec.kind = CellKind::YesNo;
+            cell.kind = CellKind::YesNo;
         else if (!col.field.empty() && f.choice.kind != ChoiceKind::None)
-            spec.kind = CellKind::Choice;
+            cell.kind = CellKind::Choice;
         else if (showsNumber(c, fi))
-            spec.kind = CellKind::Number;
+            cell.kind = CellKind::Number;
         else
             continue;
-        spec.field = fi;
-        spec.why.clear();
+        cell.field = fi;
+        cell.why.clear();
     }
     return out;
 }
@@ -220,7 +220,7 @@ CellReader::CellReader(const ListDesc& list, const Scenario& s, const RefLists& 
 
 CellReader::~CellReader() = default;
 
-const CellSpec& CellReader::spec(int column) const
+const CellSpec& CellReader::cellAt(int column) const
 {
     static const CellSpec none;
     return column >= 0 && std::size_t(column) < m_cells.columns.size() ? m_cells.columns[std::size_t(column)] : none;
@@ -228,7 +228,7 @@ const CellSpec& CellReader::spec(int column) const
 
 const FieldDesc* CellReader::field(int column) const
 {
-    const int fi = spec(column).field;
+    const int fi = cellAt(column).field;
     return fi >= 0 ? &m_cells.table.fields[std::size_t(fi)] : nullptr;
 }
 
@@ -254,7 +254,7 @@ const ChoiceList& CellReader::choices(int column)
     if (it == m_choices.end()) {
         const FieldDesc* f = field(column);
         it = m_choices.insert(column,
-                              f && spec(column).kind == CellKind::Choice ? choiceList(*f, m_s, m_names) : ChoiceList{});
+                              f && cellAt(column).kind == CellKind::Choice ? choiceList(*f, m_s, m_names) : ChoiceList{});
     }
     return *it;
 }
@@ -330,7 +330,7 @@ const std::vector<std::int64_t>* CellReader::valuesShownAs(int column, QStringVi
 
 QString CellReader::check(int column, int record, std::int64_t v)
 {
-    const CellSpec& sp = spec(column);
+    const CellSpec& sp = cellAt(column);
     const FieldDesc* f = field(column);
     if (!f)
         return sp.why;
@@ -368,7 +368,7 @@ QString CellReader::checkValue(int column, const FieldDesc& f, const CellSpec& s
 CellRead CellReader::read(int column, int record, QStringView text)
 {
     CellRead r;
-    const CellSpec& sp = spec(column);
+    const CellSpec& sp = cellAt(column);
     const FieldDesc* f = field(column);
     if (!f) {
         r.error = sp.why;
@@ -582,7 +582,7 @@ PastePlan planPaste(CellReader& reader, const std::vector<int>& records, const s
                 fault(r, c, {}, CellEdit::tr("超出列表的最后一列"));
                 break;
             }
-            const CellSpec& sp = reader.spec(col);
+            const CellSpec& sp = reader.cellAt(col);
             const QStringView text = block.cell(r, c);
             if (!sp.editable()) {
                 if (text.trimmed() != QStringView(reader.text(col, record)).trimmed())

@@ -71,7 +71,7 @@ public:
 
     const ListDesc& list() const { return m_list; }
     const ListCells& cells() const { return m_cells; }
-    const CellSpec& spec(int column) const;
+    const CellSpec& cellAt(int column) const;
     const FieldDesc* field(int column) const;
 
     // The stored value of a cell; nothing for read-only cells and rows outside the table.
@@ -92,7 +92,7 @@ private:
     Names& namesOf(int column);
     // The values whose combo item or shown text is `text`; null for none.
     const std::vector<std::int64_t>* valuesShownAs(int column, QStringView text);
-    QString checkValue(int column, const FieldDesc& f, const CellSpec& spec, std::int64_t current, std::int64_t v);
+    QString checkValue(int column, const FieldDesc& f, const CellSpec& cell, std::int64_t current, std::int64_t v);
 
     const ListDesc& m_list;
     const Scenario& m_s;

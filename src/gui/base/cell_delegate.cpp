@@ -42,8 +42,8 @@ std::pair<int, int> CellDelegate::cellOf(const QModelIndex& index) const
 QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
     const auto [record, column] = cellOf(index);
-    const CellSpec& spec = m_model->cellSpec(column);
-    if (record < 0 || !spec.editable())
+    const CellSpec& cell = m_model->cellSpec(column);
+    if (record < 0 || !cell.editable())
         return nullptr;
     const TextContext ctx = m_model->textContext();
     m_reader = std::make_unique<CellReader>(m_model->desc(), ctx.s, ctx.names);
@@ -51,7 +51,7 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     m_column = column;
     const FieldDesc* f = m_reader->field(column);
     QWidget* editor = nullptr;
-    switch (spec.kind) {
+    switch (cell.kind) {
     case CellKind::ReadOnly: return nullptr;
     case CellKind::Number: {
         auto* e = new QLineEdit(parent);

@@ -61,7 +61,7 @@ QString ListSheet::commitCell(int record, int column, const QString& text)
     PastePlan plan;
     plan.table = reader.cells().table;
     if (*r.value != reader.value(column, record))
-        plan.changes.push_back(TableCellChange{record, reader.spec(column).field, *r.value, {}});
+        plan.changes.push_back(TableCellChange{record, reader.cellAt(column).field, *r.value, {}});
     run(tr("修改 %1").arg(shownCaption(m_view->desc().columns[std::size_t(column)])), plan);
     return {};
 }
@@ -110,10 +110,10 @@ int ListSheet::editableColumn(const QString& refusedText)
     const QModelIndex cur = m_view->currentIndex();
     if (!cur.isValid() || m_view->selectedCount() == 0 || !m_view->listModel()->cellsEditable())
         return -1;
-    const CellSpec& spec = m_view->listModel()->cellSpec(cur.column());
-    if (!spec.editable()) {
+    const CellSpec& cell = m_view->listModel()->cellSpec(cur.column());
+    if (!cell.editable()) {
         const QString caption = shownCaption(m_view->desc().columns[std::size_t(cur.column())]);
-        refuse(refusedText, tr("“%1”列不能在列表中修改：%2").arg(caption, spec.why));
+        refuse(refusedText, tr("“%1”列不能在列表中修改：%2").arg(caption, cell.why));
         return -1;
     }
     return cur.column();
@@ -237,7 +237,7 @@ bool ListSheet::fillDown()
         if (!error.isEmpty())
             plan.errors.push_back({int(i) + 1, 1, shownCaption(m_view->desc().columns[std::size_t(column)]), error});
         else if (reader.value(column, records[i]) != top)
-            plan.changes.push_back(TableCellChange{records[i], reader.spec(column).field, *top, {}});
+            plan.changes.push_back(TableCellChange{records[i], reader.cellAt(column).field, *top, {}});
     }
     if (!plan.ok()) {
         refuse(tr("向下填充"), tr("不能填充，没有修改任何单元格：\n%1").arg(plan.errorText()));
@@ -262,7 +262,7 @@ bool ListSheet::setSelected(const QString& text)
         if (!r.ok())
             plan.errors.push_back({int(i) + 1, 1, caption, r.error});
         else if (reader.value(column, records[i]) != r.value)
-            plan.changes.push_back(TableCellChange{records[i], reader.spec(column).field, *r.value, {}});
+            plan.changes.push_back(TableCellChange{records[i], reader.cellAt(column).field, *r.value, {}});
     }
     if (!plan.ok()) {
         refuse(tr("设为"), tr("不能设为“%1”，没有修改任何单元格：\n%2").arg(text, plan.errorText()));

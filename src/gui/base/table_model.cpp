@@ -44,10 +44,10 @@ QVariant TableListModel::data(const QModelIndex& index, int role) const
         const QString text = cellText(index.row(), index.column());
         if (!cellsEditable())
             return text;
-        const CellSpec& spec = cellSpec(index.column());
-        if (spec.editable())
+        const CellSpec& cell = cellSpec(index.column());
+        if (cell.editable())
             return text;
-        return text.isEmpty() ? spec.why : text + QLatin1Char('\n') + spec.why;
+        return text.isEmpty() ? cell.why : text + QLatin1Char('\n') + cell.why;
     }
     case kSortValueRole: {
         if (index.row() >= m_rows || index.column() >= int(m_desc.columns.size()))
