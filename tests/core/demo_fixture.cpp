@@ -105,11 +105,15 @@ CliRun runCli(const QStringList& args)
     p.setProcessEnvironment(env);
     p.start(cliPath(), args);
     CliRun r;
-    if (!p.waitForFinished(60000))
+    if (!p.waitForFinished(60000)) {
+        r.err = QStringLiteral("trellmoor-cli did not finish: %1").arg(p.errorString());
         return r;
+    }
     r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     r.out = QString::fromUtf8(p.readAllStandardOutput());
     r.err = QString::fromUtf8(p.readAllStandardError());
+    if (r.code == -1) // crashed: say so, for the test that fails on it
+        r.err += QStringLiteral("\ntrellmoor-cli crashed: %1").arg(p.errorString());
     return r;
 }
 

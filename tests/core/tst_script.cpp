@@ -395,14 +395,14 @@ private Q_SLOTS:
         const QByteArray data1 = readFile(m_fx->paths().data1);
         const QString out = m_fx->scratch(QStringLiteral("run.s13"));
         CliRun r = runCli(common + QStringList{QStringLiteral("--dry-run"), QStringLiteral("-o"), out});
-        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QVERIFY2(r.code == 0, qPrintable(QStringLiteral("exit %1: %2").arg(r.code).arg(r.err)));
         QVERIFY2(r.out.startsWith(QStringLiteral("set\nlist\tid\tname\tfield\ta\tb\nlvCity\t4\t")), qPrintable(r.out));
         QVERIFY(r.out.contains(QStringLiteral("\tMoney\t%1\t4321\n").arg(m_shared->S13CityArr[4].Money)));
         QVERIFY(!QFile::exists(out));
         QVERIFY(readFile(m_fx->paths().data1) == data1);
 
         r = runCli(common + QStringList{QStringLiteral("-o"), out});
-        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QVERIFY2(r.code == 0, qPrintable(QStringLiteral("exit %1: %2").arg(r.code).arg(r.err)));
         auto after = std::make_unique<Scenario>();
         QVERIFY(openSecFile(*after, out).ok());
         QCOMPARE(quint32(after->S13CityArr[4].Money), 4321u);
