@@ -1,6 +1,6 @@
 // Start-up of the editor: the application object, the main window, and the command line.
 
-#include "gui/base/translations.h"
+#include "text/translations.h"
 #include "gui/main/uMain.h"
 #include "settings/sec_ini.h"
 #include "version.h"

@@ -51,6 +51,16 @@
 
 #include <vector>
 
+namespace trell {
+
+// The command line's own texts are written in English and go through Cli::tr() ("cannot read %1"),
+// so that a Chinese run shows them from translations/trellmoor_cli_zh_CN.ts (cli_language.h).
+struct Cli {
+    Q_DECLARE_TR_FUNCTIONS(trell::Cli)
+};
+
+} // namespace trell
+
 namespace trell::cli {
 
 // The exit status, the same for every command.

@@ -2,6 +2,7 @@
 // help made from the specs, and the messages of bad usage.
 
 #include "cli.h"
+#include "cli_language.h"
 #include "text/list_desc.h"
 #include "version.h"
 
@@ -509,8 +510,21 @@ int usageError(const QString& message)
     return kBadInput;
 }
 
-int runMain(const QStringList& args)
+int runMain(const QStringList& given)
 {
+    QStringList args = given;
+    const LanguageChoice language = takeLanguage(args);
+    useLanguage(language.language);
+    if (language.bad) {
+        QTextStream err(stderr);
+        err << "trellmoor-cli: "
+            << (language.value.isEmpty()
+                    ? Cli::tr("--language needs a value: zh_CN (Chinese) or en (English)")
+                    : Cli::tr("--language %1: not a language of trellmoor-cli; zh_CN (Chinese) or en (English)")
+                          .arg(language.value))
+            << '\n';
+        return kBadInput;
+    }
     if (args.isEmpty()) {
         QTextStream err(stderr);
         printOverview(err);

@@ -96,13 +96,21 @@ QString cliDataHome()
     return home.path();
 }
 
-CliRun runCli(const QStringList& args)
+QProcessEnvironment cliEnvironment()
 {
-    QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), cliDataHome());
     env.insert(QStringLiteral("LOCALAPPDATA"), cliDataHome()); // the same folder on Windows
-    p.setProcessEnvironment(env);
+    env.remove(QStringLiteral("LC_ALL"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    return env;
+}
+
+CliRun runCli(const QStringList& args)
+{
+    QProcess p;
+    p.setProcessEnvironment(cliEnvironment());
     p.start(cliPath(), args);
     CliRun r;
     if (!p.waitForFinished(60000)) {

@@ -16,6 +16,7 @@
 #include "model/scenario.h"
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -62,6 +63,10 @@ struct CliRun {
     QString out, err;
 };
 CliRun runCli(const QStringList& args);
+// The environment of those runs: the user's data folder below, and an English locale whatever the
+// locale of the test run (LC_ALL and LC_MESSAGES taken out, LANG=C.UTF-8), so that the messages
+// are the same everywhere; a test of another language sets its own.
+QProcessEnvironment cliEnvironment();
 // The user's data folder that the commands run by runCli see: a temporary folder of the test
 // process, so that their backups of game files never land in the real one.
 QString cliDataHome();

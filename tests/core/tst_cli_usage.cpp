@@ -35,8 +35,7 @@ class TestCliUsage : public QObject {
     Run run(const QStringList& args, const QString& input = {}) const
     {
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_DATA_HOME"), cliDataHome());
+        QProcessEnvironment env = cliEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), cliDataHome());
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(m_work);

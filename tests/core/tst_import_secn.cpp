@@ -548,6 +548,7 @@ private Q_SLOTS:
             QSKIP("trellmoor-cli is not built");
         auto run = [&cli](const QStringList& args, QString* err = nullptr) {
             QProcess p;
+            p.setProcessEnvironment(cliEnvironment());
             p.start(cli, QStringList{QStringLiteral("import")} + args);
             if (!p.waitForFinished(60000))
                 return -1;

@@ -210,7 +210,7 @@ private Q_SLOTS:
 
         r = runCli({QStringLiteral("patch"), a, QStringLiteral("--from"), patch, QStringLiteral("-o"), out});
         QVERIFY2(r.code == 0, qPrintable(r.err));
-        QVERIFY2(r.out.contains(QStringLiteral("应用 6 项")), qPrintable(r.out));
+        QVERIFY2(r.out.contains(QStringLiteral("6 to apply")), qPrintable(r.out));
         r = runCli({QStringLiteral("diff"), out, b});
         QVERIFY2(r.code == 0, qPrintable(r.out));
 
@@ -222,12 +222,12 @@ private Q_SLOTS:
         QFile::remove(out);
         r = runCli({QStringLiteral("patch"), cf, QStringLiteral("--from"), patch, QStringLiteral("-o"), out});
         QCOMPARE(r.code, 1);
-        QVERIFY2(r.out.contains(QStringLiteral("lvCity 7 Money：冲突，目标为 12")), qPrintable(r.out));
+        QVERIFY2(r.out.contains(QStringLiteral("lvCity 7 Money: conflict, the target holds 12")), qPrintable(r.out));
         QVERIFY(!QFile::exists(out));
         r = runCli({QStringLiteral("patch"), cf, QStringLiteral("--from"), patch, QStringLiteral("-o"), out,
                     QStringLiteral("--force")});
         QVERIFY2(r.code == 0, qPrintable(r.err));
-        QVERIFY(r.out.contains(QStringLiteral("冲突")));
+        QVERIFY(r.out.contains(QStringLiteral("conflict")));
         r = runCli({QStringLiteral("diff"), out, b});
         QCOMPARE(r.code, 0);
 
@@ -247,7 +247,7 @@ private Q_SLOTS:
         QVERIFY(writeFile(patch, "trellmoor-patch\t1\tstSharePK\tstSharePK\nlvGeneral\tx\tInitForce\t1\t2\n"));
         r = runCli({QStringLiteral("patch"), a, QStringLiteral("--from"), patch, QStringLiteral("-o"), out});
         QCOMPARE(r.code, 2);
-        QVERIFY2(r.err.contains(QStringLiteral("第 2 行")), qPrintable(r.err));
+        QVERIFY2(r.err.contains(QStringLiteral("Line 2")), qPrintable(r.err));
     }
 };
 

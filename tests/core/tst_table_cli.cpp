@@ -29,6 +29,7 @@ class TestTableCli : public QObject {
     Run run(const QStringList& args) const
     {
         QProcess p;
+        p.setProcessEnvironment(cliEnvironment());
         p.start(m_cli, args);
         Run r;
         if (!p.waitForFinished(60000))
@@ -105,12 +106,12 @@ private Q_SLOTS:
         const QString exportCmd = QStringLiteral("table-export");
         const QStringList city{QStringLiteral("--list"), QStringLiteral("lvCity")};
         QTest::newRow("bad cell") << QStringList{import} + shared + city << QByteArray("id\tMoney\tFood\n0\t1\tx\n")
-                                  << 2 << "第 2 行第 3 列（Food）：“x”不是整数";
+                                  << 2 << "Line 2, column 3 (Food): “x” is not a whole number";
         QTest::newRow("unknown header") << QStringList{import} + shared + city << QByteArray("id\tMony\n") << 2
-                                        << "第 1 行第 2 列：未知的列名“Mony”";
+                                        << "Line 1, column 2: Unknown column name “Mony”";
         QTest::newRow("list of the other mode")
             << QStringList{import} + shared + QStringList{QStringLiteral("--list"), QStringLiteral("lvI_General")}
-            << QByteArray("id\n") << 2 << "lvI_General 在此剧本中没有数据表";
+            << QByteArray("id\n") << 2 << "lvI_General has no table in this scenario";
         QTest::newRow("unknown list") << QStringList{import} + shared +
                                              QStringList{QStringLiteral("--list"), QStringLiteral("lvCities")}
                                       << QByteArray("id\n") << 2 << "unknown list lvCities";

@@ -6,7 +6,7 @@
 
 #include "gui/base/list_pane.h"
 #include "gui/base/table_view.h"
-#include "gui/base/translations.h"
+#include "text/translations.h"
 #include "gui/main/main_lists.h"
 #include "gui/ops/rep_list.h"
 #include "gui_fixture.h"

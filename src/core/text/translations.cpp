@@ -1,6 +1,5 @@
-#include "gui/base/translations.h"
+#include "text/translations.h"
 
-#include "settings/sec_ini.h"
 #include "text/shown_text.h"
 
 #include <QCoreApplication>
@@ -33,8 +32,6 @@ QStringList installTranslations(QCoreApplication& app, const QString& language)
     }
     languageChanged(false);
     QStringList loaded;
-    if (language == QLatin1String(kLanguageChinese))
-        return loaded;
     const QDir dir(QString::fromLatin1(kCatalogueFolder));
     for (const QString& name : cataloguesOf(language)) {
         auto* t = new QTranslator(&app);

@@ -1,0 +1,127 @@
+#include "cli_language.h"
+
+#include "settings/sec_ini.h"
+#include "text/shown_text.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
+
+namespace trell::cli {
+
+namespace {
+
+const char* const kLanguageOption = "--language";
+const char* const kCatalogueFolder = ":/i18n";
+
+// The translation contexts of core's texts that are part of results: what dump, table-export,
+// check, diff, fields, info, registered and map print, the swap log, and the names of the import's
+// boxes that the options take.
+const char* const kResultContexts[] = {
+    kCodesContext,   kColumnContext,    kTabContext,      kCellContext,    "ScenarioName",
+    "RepLog",        "RefTargets",      "IntegrityCheck", "FieldReference", "CityMap",
+    "RelationGraph", "trell::Choices", "trell::BattleHelp", "BushouImport", "SecnImport", "NameList",
+};
+
+bool isResultContext(const char* context)
+{
+    for (const char* c : kResultContexts) {
+        if (qstrcmp(c, context) == 0)
+            return true;
+    }
+    return false;
+}
+
+// A catalogue that translates every context but those of results.
+class MessagesOnly : public QTranslator {
+public:
+    MessagesOnly(std::unique_ptr<QTranslator> inner, QObject* parent) : QTranslator(parent), m_inner(std::move(inner)) {}
+    QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override
+    {
+        return isResultContext(context) ? QString() : m_inner->translate(context, sourceText, disambiguation, n);
+    }
+    bool isEmpty() const override { return m_inner->isEmpty(); }
+
+private:
+    std::unique_ptr<QTranslator> m_inner;
+};
+
+QString fromLocaleName(const QString& name)
+{
+    return name.startsWith(QLatin1String("zh")) ? QString::fromLatin1(kLanguageChinese)
+                                                : QString::fromLatin1(kLanguageEnglish);
+}
+
+} // namespace
+
+QString localeLanguage()
+{
+    // The POSIX order: LC_ALL overrides LC_MESSAGES, which overrides LANG.
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(var);
+        if (!value.isEmpty())
+            return fromLocaleName(value);
+    }
+#ifdef Q_OS_WIN
+    const QStringList ui = QLocale::system().uiLanguages();
+    if (!ui.isEmpty())
+        return fromLocaleName(ui.first().replace(QLatin1Char('-'), QLatin1Char('_')));
+#endif
+    return QString::fromLatin1(kLanguageEnglish);
+}
+
+LanguageChoice takeLanguage(QStringList& args)
+{
+    LanguageChoice c;
+    QString chosen;
+    const QString option = QString::fromLatin1(kLanguageOption);
+    const QString prefix = option + QLatin1Char('=');
+    for (qsizetype i = 0; i < args.size();) {
+        const QString& w = args[i];
+        if (w == QLatin1String("--"))
+            break;
+        if (w == option) {
+            if (i + 1 >= args.size()) {
+                c.bad = true;
+                args.remove(i);
+                continue;
+            }
+            chosen = args[i + 1];
+            args.remove(i, 2);
+        } else if (w.startsWith(prefix)) {
+            chosen = w.mid(prefix.size());
+            args.remove(i);
+        } else {
+            ++i;
+            continue;
+        }
+        if (chosen != QLatin1String(kLanguageChinese) && chosen != QLatin1String(kLanguageEnglish)) {
+            c.bad = true;
+            c.value = chosen;
+        }
+    }
+    c.language = chosen.isEmpty() || c.bad ? localeLanguage() : chosen;
+    return c;
+}
+
+void useLanguage(const QString& language)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    const QDir dir(QString::fromLatin1(kCatalogueFolder));
+    for (const QString& name :
+         dir.entryList({QStringLiteral("trellmoor_*_%1.qm").arg(language)}, QDir::Files, QDir::Name)) {
+        auto inner = std::make_unique<QTranslator>();
+        if (!inner->load(dir.filePath(name)))
+            continue;
+        QCoreApplication::installTranslator(new MessagesOnly(std::move(inner), app));
+    }
+    // List texts are shown as stored, with no lookup.
+    languageChanged(false);
+}
+
+} // namespace trell::cli
