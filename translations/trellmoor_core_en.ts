@@ -1991,12 +1991,12 @@
 <context>
     <name>FieldReference</name>
     <message>
-        <location filename="../src/core/text/field_reference.cpp" line="+71"/>
+        <location filename="../src/core/text/field_reference.cpp" line="+72"/>
         <source>名称列表 %1（%2 项）</source>
         <translation>name list %1 (%2 entries)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>武将（编号：名称）</source>
         <translation>officers (id: name)</translation>
     </message>
@@ -2026,7 +2026,7 @@
         <translation>signed</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>无符号</source>
         <translation>unsigned</translation>
     </message>
@@ -2036,22 +2036,22 @@
         <translation>Field</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>偏移</source>
         <translation>Offset</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>宽度</source>
         <translation>Width</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>符号</source>
         <translation>Sign</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>范围</source>
         <translation>Range</translation>
     </message>
@@ -2061,17 +2061,17 @@
         <translation>None</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>选项来源</source>
         <translation>Choices</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>列表列</source>
         <translation>List column</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>含义</source>
         <translation>Meaning</translation>
     </message>
@@ -2086,12 +2086,12 @@
         <translation>The fields of every table of a scenario: offset and width in bytes, counted from the first byte of the record; the range is what the editors accept; none is the value that means “none”; choices are the items of the editors&apos; combo boxes; the list column is the column of the main window&apos;s list that shows the field. This file is generated from the program&apos;s field descriptors (trellmoor-cli fields --markdown); do not edit it by hand.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>每条记录 %1 字节，%2 个字段。</source>
         <translation>%1 bytes per record, %2 fields.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>列表：%1。</source>
         <translation>Lists: %1.</translation>
     </message>
@@ -4682,7 +4682,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
 <context>
     <name>SecnOutcome</name>
     <message>
-        <location filename="../src/core/container/scenario_io.cpp" line="+560"/>
+        <location filename="../src/core/container/scenario_io.cpp" line="+595"/>
         <source>数据已损坏（解压失败）</source>
         <translation>The data is damaged (unpacking failed)</translation>
     </message>
@@ -4742,7 +4742,7 @@ updates both cities&apos; governor, corps and three ministers</translation>
         <translation>The original data was saved to: %1</translation>
     </message>
     <message>
-        <location line="+284"/>
+        <location line="+286"/>
         <source>上次保存未完成，已恢复到保存前的状态</source>
         <translation>The last save did not finish; the files were restored to their state before it</translation>
     </message>

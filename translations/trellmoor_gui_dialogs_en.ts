@@ -370,7 +370,7 @@
         <translation>Note: for the meaning of the parameters see</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>打开字段说明</source>
         <translation>Open the field reference</translation>
     </message>
@@ -2962,7 +2962,7 @@ end</translation>
         <translation>Tactic table</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+73"/>
         <source>战法名称%1</source>
         <translation>Tactic %1</translation>
     </message>

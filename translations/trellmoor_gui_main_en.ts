@@ -5,11 +5,12 @@
     <name>trell::AffinityPanel</name>
     <message>
         <location filename="../src/gui/ops/affinity_panel.cpp" line="+31"/>
+        <location line="+51"/>
         <source>亲近感当前武将：【】</source>
         <translation>Affinities of officer: []</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-46"/>
         <location line="+2"/>
         <source>隐藏</source>
         <translation>Hide</translation>
@@ -201,7 +202,7 @@
 <context>
     <name>trell::EditorDialog</name>
     <message>
-        <location filename="../src/gui/base/edit_scheme.cpp" line="+67"/>
+        <location filename="../src/gui/base/edit_scheme.cpp" line="+71"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -216,7 +217,7 @@
         <translation>The %1 selected records hold %2 different values here</translation>
     </message>
     <message>
-        <location line="+259"/>
+        <location line="+293"/>
         <source>修改%1</source>
         <translation>Edit %1</translation>
     </message>
@@ -226,7 +227,7 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>以下各项不是有效范围内的数字，请改正后再确定：
 %1</source>
         <translation>These fields do not hold a number in their range; correct them, then confirm again:
@@ -253,7 +254,7 @@
         <translation>Template applied!</translation>
     </message>
     <message>
-        <location line="-347"/>
+        <location line="-382"/>
         <location filename="../src/gui/base/form_grid.cpp" line="+40"/>
         <source>范围：%1</source>
         <translation>Range: %1</translation>
@@ -577,7 +578,7 @@ The interface language changes at the next start.</source>
         <translation>Selected: %1</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+73"/>
         <source>编号</source>
         <translation>ID</translation>
     </message>
@@ -775,7 +776,7 @@ The interface language changes at the next start.</source>
 <context>
     <name>trell::OpsController</name>
     <message>
-        <location filename="../src/gui/main/ops_controller.cpp" line="+83"/>
+        <location filename="../src/gui/main/ops_controller.cpp" line="+84"/>
         <source>多选修改</source>
         <translation>Edit Selected</translation>
     </message>
@@ -797,13 +798,13 @@ The interface language changes at the next start.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+261"/>
+        <location line="+277"/>
         <location line="+8"/>
         <source>批量对换</source>
         <translation>Batch Swap</translation>
     </message>
     <message>
-        <location line="-268"/>
+        <location line="-284"/>
         <location line="+24"/>
         <source>清空列表</source>
         <translation>Clear List</translation>
@@ -819,7 +820,7 @@ The interface language changes at the next start.</source>
         <translation>Copy Selection to Clipboard</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+132"/>
         <source>是否清空当前武将【%1】所选亲近感信息？<byte value="xd"/>
 要清除所有,全选后操作</source>
         <translation>Clear the selected affinities of the current officer [%1]?<byte value="xd"/>
@@ -1435,12 +1436,12 @@ Reloading discards the unsaved changes.</translation>
 <context>
     <name>trell::TfrmMain</name>
     <message>
-        <location filename="../src/gui/main/uMain.cpp" line="+160"/>
+        <location filename="../src/gui/main/uMain.cpp" line="+162"/>
         <source>【Lorvane】剧本信息修改器 V%1 (%2)</source>
         <translation>[Lorvane] Scenario Editor V%1 (%2)</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+76"/>
         <source>表格</source>
         <translation>Tables</translation>
     </message>

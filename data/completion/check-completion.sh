@@ -26,4 +26,7 @@ complete_line "swap" "x" "--in"; expect "an option" --in-place
 complete_line "dump" "x" "--list" "lvI_"; expect "a list" lvI_General
 complete_line "info" "x" "--scenario" "10"; expect "an id" 101
 complete_line "help" "res"; expect "help's command" restore
+complete_line "--language" "z"; expect "a language" zh_CN
+complete_line "--language" "zh_CN" "ta"; expect "a command after --language" table-export
+complete_line "swap" "x" "--lang"; expect "--language after a command" --language
 exit $fails

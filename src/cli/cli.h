@@ -8,19 +8,19 @@
 //     using namespace trell;
 //     void describe(cli::Spec& s)               // what the command accepts; also makes its --help
 //     {
-//         s.summary("Writes the scenario as a stand-alone file.");
-//         s.arg("PATH", "a game folder or a scenario file");
+//         s.summary(Cli::tr("Writes the scenario as a stand-alone file."));
+//         s.arg("PATH", Cli::tr("a game folder or a scenario file"));
 //         s.scenario();                                        // [--scenario ID]
-//         s.value("-o", "OUT", "the file to write").required();
-//         s.flag("--csv", "comma-separated instead of tab-separated");
-//         s.values("--pair", "S T", "two officers to swap (repeatable)").words(2);
+//         s.value("-o", "OUT", Cli::tr("the file to write")).required();
+//         s.flag("--csv", Cli::tr("comma-separated instead of tab-separated"));
+//         s.values("--pair", "S T", Cli::tr("two officers to swap (repeatable)")).words(2);
 //         s.example("trellmoor-cli export ~/Lorvane --scenario 3 -o s3.s13");
 //     }
 //     int run(const cli::Args& a)           // called only when the arguments fit the description
 //     {
 //         const QString path = a.positional()[0];               // every arg() is there
 //         if (a.has("--csv")) ...; a.value("-o"); a.values("--pair");
-//         if (bad) return cli::inputError(...);                 // exit 2, see Exit below
+//         if (bad) return cli::inputError(Cli::tr("%1: …").arg(path)); // exit 2, see Exit below
 //         return cli::kDone;
 //     }
 //     const cli::Registrar reg("export", describe, run);
@@ -38,6 +38,12 @@
 // cli::changeSpec(s) (-o OUT | --in-place, --force, --strict), calls checkChangeArgs() first and
 // finishChange() at the end (integrity-check summary, --strict, the write or the editor's save).
 // Reports about the work go to cli::status() (standard error while standard output carries data).
+//
+// LANGUAGE (cli_language.h): every text the user reads as a message (errors, warnings, reports,
+// the help) is written in English inside Cli::tr(), one whole sentence with %1 … placeholders, and
+// translated in translations/trellmoor_cli_zh_CN.ts. Results stay as they are in every language:
+// option and list names, usage() and example() lines, table headers and bodies, info's
+// `key: value` lines, file contents.
 //
 // The old TRELL_CLI_COMMAND(fn, name, usage) still registers a command that parses its own
 // QStringList (legacy: no help of its own, unknown options not refused, fail() exits 1); port it
@@ -168,7 +174,7 @@ struct Registrar {
 // The help of a PATH argument: a game folder or a scenario file.
 inline QString pathHelp()
 {
-    return QStringLiteral("a game folder (then --scenario ID picks the scenario) or a scenario file");
+    return Cli::tr("a game folder (then --scenario ID picks the scenario) or a scenario file");
 }
 
 // Parses argv[1…] and runs the command; the program's exit status.

@@ -14,38 +14,38 @@ QString outcomeText(const SecnOutcome& r, bool writing)
 {
     QString what;
     switch (r.error) {
-    case SecnError::None: what = QStringLiteral("ok"); break;
-    case SecnError::MissingFile: what = QStringLiteral("file missing"); break;
-    case SecnError::Io: what = QStringLiteral("file error"); break;
-    case SecnError::BadEntry: what = QStringLiteral("bad archive entry or header"); break;
-    case SecnError::UnknownKind: what = QStringLiteral("not a scenario"); break;
-    case SecnError::Unpack: what = QStringLiteral("unpacking failed"); break;
-    case SecnError::WrongMode: what = QStringLiteral("wrong scenario format"); break;
-    case SecnError::TooLarge: what = QStringLiteral("file too large"); break;
-    case SecnError::NotOpen: what = QStringLiteral("nothing open"); break;
-    case SecnError::Unsupported: what = QStringLiteral("not supported"); break;
-    case SecnError::Backup: what = QStringLiteral("the backup could not be made"); break;
-    case SecnError::Busy: what = QStringLiteral("another program is writing the file (%1)").arg(r.holder); break;
-    case SecnError::ChangedOutside: what = QStringLiteral("the file was changed by another program"); break;
+    case SecnError::None: what = Cli::tr("ok"); break;
+    case SecnError::MissingFile: what = Cli::tr("file missing"); break;
+    case SecnError::Io: what = Cli::tr("file error"); break;
+    case SecnError::BadEntry: what = Cli::tr("bad archive entry or header"); break;
+    case SecnError::UnknownKind: what = Cli::tr("not a scenario"); break;
+    case SecnError::Unpack: what = Cli::tr("unpacking failed"); break;
+    case SecnError::WrongMode: what = Cli::tr("wrong scenario format"); break;
+    case SecnError::TooLarge: what = Cli::tr("file too large"); break;
+    case SecnError::NotOpen: what = Cli::tr("nothing open"); break;
+    case SecnError::Unsupported: what = Cli::tr("not supported"); break;
+    case SecnError::Backup: what = Cli::tr("the backup could not be made"); break;
+    case SecnError::Busy: what = Cli::tr("another program is writing the file (%1)").arg(r.holder); break;
+    case SecnError::ChangedOutside: what = Cli::tr("the file was changed by another program"); break;
     case SecnError::DamagedArchive:
-        what = QStringLiteral("the archive is damaged: scenario %1 points past the end of DATA1.S13 (restore a backup)")
+        what = Cli::tr("the archive is damaged: scenario %1 points past the end of DATA1.S13 (restore a backup)")
                    .arg(r.damaged);
         break;
-    case SecnError::Recovery: what = QStringLiteral("an unfinished save could not be rolled back"); break;
+    case SecnError::Recovery: what = Cli::tr("an unfinished save could not be rolled back"); break;
     }
     const QString words = reasonWords(r.failReason(), writing);
     if (!words.isEmpty() && r.error == SecnError::Io)
         what = words;
     else if (!words.isEmpty() && r.error != SecnError::WrongMode && r.error != SecnError::UnknownKind)
-        what += QStringLiteral(" (") + words + QLatin1Char(')');
-    QString text = r.detail.isEmpty() ? what : what + QStringLiteral(": ") + r.detail;
+        what = Cli::tr("%1 (%2)").arg(what, words);
+    QString text = r.detail.isEmpty() ? what : Cli::tr("%1: %2").arg(what, r.detail);
     switch (r.recovery) {
     case SaveRecovery::None: break;
-    case SaveRecovery::TakenBack: text += QStringLiteral(" (the write was taken back: the files are as before)"); break;
-    case SaveRecovery::FromBackup: text += QStringLiteral(" (the backup was put back)"); break;
+    case SaveRecovery::TakenBack: text += Cli::tr(" (the write was taken back: the files are as before)"); break;
+    case SaveRecovery::FromBackup: text += Cli::tr(" (the backup was put back)"); break;
     case SaveRecovery::Failed:
         text +=
-            QStringLiteral(" (the file may be damaged; its backup: %1)").arg(QDir::toNativeSeparators(r.backupPath));
+            Cli::tr(" (the file may be damaged; its backup: %1)").arg(QDir::toNativeSeparators(r.backupPath));
         break;
     }
     return text;
@@ -56,7 +56,7 @@ int openFromArgs(const Args& a, OpenedScenario& out)
     if (!a.error().isEmpty())
         return usageError(a.error());
     if (a.positional().isEmpty())
-        return usageError(QStringLiteral("missing PATH"));
+        return usageError(Cli::tr("missing PATH"));
     return openScenario(a.positional().first(), a, QStringLiteral("--scenario"), out);
 }
 
@@ -85,6 +85,8 @@ int dlcIdOfFile(const QString& fileName)
     return 0;
 }
 
+} // namespace
+
 // What a file that does not open as a scenario is, in a user's words.
 QString kindOfFile(const QString& path)
 {
@@ -92,33 +94,31 @@ QString kindOfFile(const QString& path)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     switch (GetSecFileKind(f.read(64))) {
-    case skEntryEdit: return QStringLiteral("not a scenario file (it is a registered-officer save: see registered)");
+    case skEntryEdit: return Cli::tr("not a scenario file (it is a registered-officer save: see registered)");
     case skDefSec:
-        return QStringLiteral("not a PK scenario (it is a base-game scenario, which import takes as --from)");
+        return Cli::tr("not a PK scenario (it is a base-game scenario, which import takes as --from)");
     case skPacked:
-        return QStringLiteral("not a stand-alone scenario file (it holds packed data, as the game's files do)");
+        return Cli::tr("not a stand-alone scenario file (it holds packed data, as the game's files do)");
     case skSharePK:
     case skSecPK: return {};
-    default: return QStringLiteral("not a scenario file");
+    default: return Cli::tr("not a scenario file");
     }
 }
-
-} // namespace
 
 QString reasonWords(FailReason reason, bool writing)
 {
     switch (reason) {
     case FailReason::None: return {};
     case FailReason::FileMissing:
-        return writing ? QStringLiteral("the folder does not exist") : QStringLiteral("the file does not exist");
+        return writing ? Cli::tr("the folder does not exist") : Cli::tr("the file does not exist");
     case FailReason::NoPermission:
-        return writing ? QStringLiteral("no permission to write there (or the file is in use)")
-                       : QStringLiteral("no permission to read it");
-    case FailReason::InUse: return QStringLiteral("another program holds the file open");
-    case FailReason::DiskFull: return QStringLiteral("the disk is full");
-    case FailReason::Corrupted: return QStringLiteral("the data is damaged");
-    case FailReason::IsDirectory: return QStringLiteral("a folder stands there, not a file");
-    case FailReason::WrongFormat: return QStringLiteral("not a scenario of a kind this program reads");
+        return writing ? Cli::tr("no permission to write there (or the file is in use)")
+                       : Cli::tr("no permission to read it");
+    case FailReason::InUse: return Cli::tr("another program holds the file open");
+    case FailReason::DiskFull: return Cli::tr("the disk is full");
+    case FailReason::Corrupted: return Cli::tr("the data is damaged");
+    case FailReason::IsDirectory: return Cli::tr("a folder stands there, not a file");
+    case FailReason::WrongFormat: return Cli::tr("not a scenario of a kind this program reads");
     case FailReason::Other: return {};
     }
     return {};
@@ -130,18 +130,18 @@ int openScenario(const QString& path, const Args& a, const QString& idOption, Op
     out.scenario = std::make_unique<Scenario>();
     const QFileInfo fi(out.path);
     if (!fi.exists())
-        return inputError(QStringLiteral("%1: no such file or folder").arg(shown(out.path)));
+        return inputError(Cli::tr("%1: no such file or folder").arg(shown(out.path)));
 
     if (!fi.isDir()) {
         const QString name = fi.fileName();
         if (name.compare(QLatin1String("DATA0.S13"), Qt::CaseInsensitive) == 0 ||
             name.compare(QLatin1String("DATA1.S13"), Qt::CaseInsensitive) == 0)
-            return inputError(QStringLiteral("%1 is a file of the game's archive: give the game folder %2 with "
+            return inputError(Cli::tr("%1 is a file of the game's archive: give the game folder %2 with "
                                              "%3 ID (-1 the shared scenario, 0-10 built-in)")
                                   .arg(shown(path), gameFolderAbove(fi, 1), idOption));
         const int dlc = dlcIdOfFile(name);
         if (dlc != 0 && (!a.has(idOption) || !isDlcId(a.value(idOption).toInt())))
-            return inputError(QStringLiteral("%1 is a DLC file of the game: give the game folder %2 with %3 %4")
+            return inputError(Cli::tr("%1 is a DLC file of the game: give the game folder %2 with %3 %4")
                                   .arg(shown(path), gameFolderAbove(fi, 2), idOption)
                                   .arg(dlc));
         SecnOutcome r;
@@ -152,23 +152,23 @@ int openScenario(const QString& path, const Args& a, const QString& idOption, Op
             r = OpenSecn(*out.scenario, out.path, out.id);
         } else {
             if (a.has(idOption))
-                return usageError(QStringLiteral("%1 applies to a game folder, not to a scenario file").arg(idOption));
+                return usageError(Cli::tr("%1 applies to a game folder, not to a scenario file").arg(idOption));
             r = openSecFile(*out.scenario, out.path);
         }
         if (r.ok())
             return 0;
         const QString kind = kindOfFile(out.path);
         if (!kind.isEmpty() && (r.error == SecnError::UnknownKind || r.error == SecnError::WrongMode))
-            return inputError(QStringLiteral("cannot open %1: %2").arg(shown(path), kind));
-        return inputError(QStringLiteral("cannot open %1: %2").arg(shown(path), outcomeText(r)));
+            return inputError(Cli::tr("cannot open %1: %2").arg(shown(path), kind));
+        return inputError(Cli::tr("cannot open %1: %2").arg(shown(path), outcomeText(r)));
     }
 
     if (!a.has(idOption))
-        return usageError(QStringLiteral("a game folder needs %1 ID (-1, 0-10, 30-35, 100-102)").arg(idOption));
+        return usageError(Cli::tr("a game folder needs %1 ID (-1, 0-10, 30-35, 100-102)").arg(idOption));
     bool ok = false;
     out.id = a.value(idOption).toInt(&ok);
     if (!ok || (!isArchiveId(out.id) && !isDlcId(out.id)))
-        return inputError(QStringLiteral("no scenario with id %1 (-1, 0-10, 30-35, 100-102)").arg(a.value(idOption)));
+        return inputError(Cli::tr("no scenario with id %1 (-1, 0-10, 30-35, 100-102)").arg(a.value(idOption)));
     const QString game = normaliseGamePath(out.path);
     SecnOutcome r;
     if (isArchiveId(out.id)) {
@@ -187,7 +187,7 @@ int openScenario(const QString& path, const Args& a, const QString& idOption, Op
     if (r.rolledBack)
         QTextStream(stderr) << rolledBackText() << '\n';
     return r.ok() ? 0
-                  : inputError(QStringLiteral("cannot open scenario %1 of %2: %3")
+                  : inputError(Cli::tr("cannot open scenario %1 of %2: %3")
                                    .arg(out.id)
                                    .arg(shown(out.path), outcomeText(r)));
 }
@@ -198,7 +198,7 @@ int loadNameLists(const Args& a, const QString& path, RefLists& names)
     if (a.has(QStringLiteral("--datares"))) {
         const QString dir = a.value(QStringLiteral("--datares"));
         if (!QFileInfo(dir).isDir())
-            return inputError(QStringLiteral("--datares %1: no such folder").arg(shown(dir)));
+            return inputError(Cli::tr("--datares %1: no such folder").arg(shown(dir)));
         problems = LoadInfoLst(names, dir);
     } else {
         // The DataRes of the game folder PATH, or beside or above the file PATH, else the program's.

@@ -37,5 +37,9 @@ QString outcomeText(const SecnOutcome& r, bool writing = false);
 int loadNameLists(const Args& a, const QString& path, RefLists& names);
 // A file error in a user's words ("the disk is full"); empty for None and Other.
 QString reasonWords(FailReason reason, bool writing);
+// What a file that does not open as a scenario is, in a user's words ("not a scenario file (it is a
+// registered-officer save: see registered)"); empty for a file that looks like a PK scenario or
+// cannot be read.
+QString kindOfFile(const QString& path);
 
 } // namespace trell::cli

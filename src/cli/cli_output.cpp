@@ -63,13 +63,13 @@ int writeToStdout(const QList<QByteArray>& parts)
 {
     QFile out;
     if (!out.open(stdout, QIODevice::WriteOnly))
-        return writeError(QStringLiteral("cannot write to standard output"));
+        return writeError(Cli::tr("cannot write to standard output"));
     for (const QByteArray& p : parts) {
         if (out.write(p) != p.size())
-            return writeError(QStringLiteral("writing to standard output failed: %1").arg(out.errorString()));
+            return writeError(Cli::tr("writing to standard output failed: %1").arg(out.errorString()));
     }
     if (!out.flush())
-        return writeError(QStringLiteral("writing to standard output failed: %1").arg(out.errorString()));
+        return writeError(Cli::tr("writing to standard output failed: %1").arg(out.errorString()));
     return kDone;
 }
 
@@ -81,7 +81,7 @@ int backUp(const QString& out, QString* backupPath)
     const BackupOutcome b = backups().ensureBackup({out});
     if (!b.ok) {
         const QString words = reasonWords(b.reason, true);
-        return writeError(QStringLiteral("%1 was not written: its present contents could not be backed up (%2)")
+        return writeError(Cli::tr("%1 was not written: its present contents could not be backed up (%2)")
                               .arg(shown(out), words.isEmpty() ? b.detail : words + QStringLiteral(": ") + b.detail));
     }
     if (backupPath && !b.entry.copies.isEmpty())
@@ -96,20 +96,20 @@ void outputSpec(Spec& s, const char* meta, const QString& help, bool required)
     s.value("-o", meta, help);
     if (required)
         s.required();
-    s.flag("--force", QStringLiteral("write -o even onto a game file (DATA0.S13, DATA1.S13, a DLC file) or the file "
+    s.flag("--force", Cli::tr("write -o even onto a game file (DATA0.S13, DATA1.S13, a DLC file) or the file "
                                      "being read"));
 }
 
 void changeSpec(Spec& s)
 {
     outputSpec(s, "OUT",
-               QStringLiteral("the scenario file to write (- for standard output); an existing file is "
+               Cli::tr("the scenario file to write (- for standard output); an existing file is "
                               "backed up first"),
                false);
-    s.flag("--in-place", QStringLiteral("save into the source instead, as the editor's Save does (game files backed "
+    s.flag("--in-place", Cli::tr("save into the source instead, as the editor's Save does (game files backed "
                                         "up first)"));
-    s.flag("--strict", QStringLiteral("write nothing when the integrity check finds an error in the result (exit 1)"));
-    s.found(QStringLiteral("--strict: the result has errors, nothing written"));
+    s.flag("--strict", Cli::tr("write nothing when the integrity check finds an error in the result (exit 1)"));
+    s.found(Cli::tr("--strict: the result has errors, nothing written"));
 }
 
 QTextStream& status()
@@ -128,9 +128,9 @@ int checkChangeArgs(const Args& a)
 {
     const bool out = a.has(QStringLiteral("-o")), inPlace = a.has(QStringLiteral("--in-place"));
     if (out && inPlace)
-        return usageError(QStringLiteral("-o OUT and --in-place exclude each other"));
+        return usageError(Cli::tr("-o OUT and --in-place exclude each other"));
     if (!out && !inPlace)
-        return usageError(QStringLiteral("missing -o OUT (or --in-place to save into the source)"));
+        return usageError(Cli::tr("missing -o OUT (or --in-place to save into the source)"));
     if (out)
         setStdoutIsData(isStdStream(a.value(QStringLiteral("-o"))));
     return kDone;
@@ -143,18 +143,18 @@ int checkOutputPath(const Args& a, const QString& out, const QStringList& inputs
         return kDone;
     }
     if (out.isEmpty())
-        return usageError(QStringLiteral("-o needs a file name"));
+        return usageError(Cli::tr("-o needs a file name"));
     if (a.has(QStringLiteral("--force")))
         return kDone;
     const QString id = identity(out);
     for (const QString& in : inputs) {
         if (!in.isEmpty() && !isStdStream(in) && identity(in) == id)
-            return inputError(QStringLiteral("-o %1 is the file being read: nothing written (--in-place saves into "
+            return inputError(Cli::tr("-o %1 is the file being read: nothing written (--in-place saves into "
                                              "the source; --force writes it anyway)")
                                   .arg(shown(out)));
     }
     if (isGameFileName(QFileInfo(out).fileName()))
-        return inputError(QStringLiteral("-o %1 is a file of the game: writing it would replace the game's data; "
+        return inputError(Cli::tr("-o %1 is a file of the game: writing it would replace the game's data; "
                                          "nothing written (--in-place saves a scenario into the game; --force "
                                          "writes it anyway)")
                               .arg(shown(out)));
@@ -165,7 +165,7 @@ int readStdin(qint64 maxSize, QByteArray& out)
 {
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly))
-        return inputError(QStringLiteral("cannot read standard input"));
+        return inputError(Cli::tr("cannot read standard input"));
     out.clear();
     while (true) {
         const QByteArray chunk = in.read(1 << 20);
@@ -173,7 +173,7 @@ int readStdin(qint64 maxSize, QByteArray& out)
             break;
         out += chunk;
         if (out.size() > maxSize)
-            return inputError(QStringLiteral("standard input holds more than %1 bytes: not read").arg(maxSize));
+            return inputError(Cli::tr("standard input holds more than %1 bytes: not read").arg(maxSize));
     }
     return kDone;
 }
@@ -188,7 +188,7 @@ int writeBytes(const QString& out, const QByteArray& bytes, QString* backupPath)
     FailReason reason = FailReason::None;
     if (!writeFileAtomic(out, {bytes}, &error, &reason)) {
         const QString words = reasonWords(reason, true);
-        return writeError(QStringLiteral("cannot write %1: %2")
+        return writeError(Cli::tr("cannot write %1: %2")
                               .arg(shown(out), words.isEmpty() ? error : words + QStringLiteral(": ") + error));
     }
     return kDone;
@@ -198,12 +198,12 @@ int writeScenario(Scenario& s, const QString& out, QString* backupPath)
 {
     if (isStdStream(out)) {
         if (!StoreSecnTables(s, s.mode()))
-            return writeError(QStringLiteral("the tables could not be stored into the scenario"));
+            return writeError(Cli::tr("the tables could not be stored into the scenario"));
         return writeToStdout({s.msSecData, QByteArray(exportPadding(s.msSecData.size()), '\0')});
     }
     const SecnOutcome r = exportSecn(s, out, TableStore::AllTables, &backups());
     if (!r.ok())
-        return writeError(QStringLiteral("cannot write %1: %2").arg(shown(out), outcomeText(r, true)));
+        return writeError(Cli::tr("cannot write %1: %2").arg(shown(out), outcomeText(r, true)));
     if (backupPath)
         *backupPath = r.backupPath;
     return kDone;
@@ -229,19 +229,19 @@ int finishChange(const Args& a, OpenedScenario& o, const QStringList& inputs, QS
             QStringLiteral("trellmoor-cli check ") +
             (inPlace ? shown(o.path) + (o.id != 0 || o.archive ? QStringLiteral(" --scenario %1").arg(o.id) : QString())
                      : (isStdStream(out) ? QStringLiteral("OUT") : shown(out)));
-        note(QStringLiteral("check: %1 error(s), %2 warning(s)%3")
-                 .arg(errors)
-                 .arg(warnings)
-                 .arg(errors + warnings > 0 ? QStringLiteral(" (%1 lists them)").arg(again) : QString()));
+        if (errors + warnings == 0)
+            note(Cli::tr("check: %1 error(s), %2 warning(s)").arg(errors).arg(warnings));
+        else
+            note(Cli::tr("check: %1 error(s), %2 warning(s) (%3 lists them)").arg(errors).arg(warnings).arg(again));
         if (errors > 0 && a.has(QStringLiteral("--strict")))
-            return note(QStringLiteral("--strict: the result has %1 error(s); nothing written").arg(errors)), kFound;
+            return note(Cli::tr("--strict: the result has %1 error(s); nothing written").arg(errors)), kFound;
     }
 
     if (!inPlace) {
         QString backup;
         if (const int rc = writeScenario(s, out, &backup))
             return rc;
-        where = isStdStream(out) ? QStringLiteral("standard output") : shown(out);
+        where = isStdStream(out) ? Cli::tr("standard output") : shown(out);
         if (!backup.isEmpty())
             status() << "backup of " << shown(out) << ": " << shown(backup) << '\n';
         return kDone;
@@ -250,10 +250,10 @@ int finishChange(const Args& a, OpenedScenario& o, const QStringList& inputs, QS
     options.force = a.has(QStringLiteral("--force"));
     const SecnOutcome r = SaveSecn(s, TableStore::AllTables, &backups(), options);
     if (!r.ok())
-        return saveError(QStringLiteral("cannot save into %1: %2").arg(shown(o.sourceFile), outcomeText(r, true)), r);
+        return saveError(Cli::tr("cannot save into %1: %2").arg(shown(o.sourceFile), outcomeText(r, true)), r);
     where = shown(o.sourceFile);
     if (!r.backupPath.isEmpty())
-        status() << "backup: " << shown(r.backupPath) << '\n';
+        status() << Cli::tr("backup: %1").arg(shown(r.backupPath)) << '\n';
     return kDone;
 }
 
@@ -261,7 +261,7 @@ int saveError(const QString& message, const SecnOutcome& r)
 {
     if (r.error == SecnError::ChangedOutside || r.error == SecnError::DamagedArchive) {
         const QString hint = r.error == SecnError::ChangedOutside
-                                 ? QStringLiteral(" (--force saves over the other program's changes)")
+                                 ? Cli::tr(" (--force saves over the other program's changes)")
                                  : QString();
         return inputError(message + hint);
     }

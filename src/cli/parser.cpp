@@ -18,6 +18,18 @@ namespace {
 
 const Command* g_current = nullptr; // the command being run, for its usage in usageError
 
+// --language, taken out of the arguments before the command is looked up (cli_language.h); every
+// help shows it.
+QString languageOption()
+{
+    return QStringLiteral("--language LANG");
+}
+
+QString languageHelp()
+{
+    return Cli::tr("messages and help in zh_CN (Chinese) or en (English); default: the locale's (LANG …)");
+}
+
 QTextStream& errStream()
 {
     static QTextStream s(stderr);
@@ -42,7 +54,7 @@ void note(const QString& message)
 
 void warn(const QString& message)
 {
-    note(QStringLiteral("warning: ") + message);
+    note(Cli::tr("warning: %1").arg(message));
 }
 
 int inputError(const QString& message)
@@ -114,7 +126,7 @@ Spec& Spec::values(const char* name, const char* meta, const QString& help)
 Spec& Spec::scenario(const char* name)
 {
     return value(name, "ID",
-                 QStringLiteral("the scenario of a game folder: -1 the shared scenario, 0-10 built-in, 30-35 and "
+                 Cli::tr("the scenario of a game folder: -1 the shared scenario, 0-10 built-in, 30-35 and "
                                 "100-102 DLC"))
         .intValue();
 }
@@ -220,7 +232,7 @@ void printTable(QTextStream& out, const std::vector<std::pair<QString, QString>>
 
 QString exitCodesText()
 {
-    return QStringLiteral("exit codes: 0 done (check, diff: nothing found), 1 check or diff found something (or\n"
+    return Cli::tr("exit codes: 0 done (check, diff: nothing found), 1 check or diff found something (or\n"
                           "--strict refused a result with errors), 2 bad usage or input (an unknown option, a missing\n"
                           "file, not a scenario, an unknown list, a bad table file), 3 the output could not be\n"
                           "written (nothing is left half-written)");
@@ -228,14 +240,14 @@ QString exitCodesText()
 
 void printExitCodes(QTextStream& out, const Spec& s)
 {
-    out << "\nexit codes:\n";
+    out << '\n' << Cli::tr("exit codes:") << '\n';
     std::vector<std::pair<QString, QString>> rows;
     rows.emplace_back(QStringLiteral("0"),
-                      s.m_found.isEmpty() ? QStringLiteral("done") : QStringLiteral("done, nothing found"));
+                      s.m_found.isEmpty() ? Cli::tr("done") : Cli::tr("done, nothing found"));
     if (!s.m_found.isEmpty())
         rows.emplace_back(QStringLiteral("1"), s.m_found);
-    rows.emplace_back(QStringLiteral("2"), QStringLiteral("bad usage or input: nothing written"));
-    rows.emplace_back(QStringLiteral("3"), QStringLiteral("the output could not be written (nothing half-written)"));
+    rows.emplace_back(QStringLiteral("2"), Cli::tr("bad usage or input: nothing written"));
+    rows.emplace_back(QStringLiteral("3"), Cli::tr("the output could not be written (nothing half-written)"));
     printTable(out, rows);
 }
 
@@ -250,32 +262,38 @@ QString firstSentence(const QString& text)
     return colon > 0 && first.size() > 70 ? first.left(colon) : first;
 }
 
+QString usageText(const QString& line)
+{
+    return Cli::tr("usage: %1").arg(QStringLiteral("trellmoor-cli ") + line);
+}
+
 void printHelp(QTextStream& out, const Command& c)
 {
     const Spec s = specOf(c);
-    out << "usage: trellmoor-cli " << usageLine(c, s) << '\n';
+    out << usageText(usageLine(c, s)) << '\n';
     if (!c.describe)
         return;
     if (!s.m_summary.isEmpty())
         out << '\n' << s.m_summary << '\n';
     if (!s.m_args.empty()) {
-        out << "\narguments:\n";
+        out << '\n' << Cli::tr("arguments:") << '\n';
         std::vector<std::pair<QString, QString>> rows;
         for (const Spec::Positional& p : s.m_args)
             rows.emplace_back(p.name, p.help);
         printTable(out, rows);
     }
-    out << "\noptions:\n";
+    out << '\n' << Cli::tr("options:") << '\n';
     std::vector<std::pair<QString, QString>> rows;
     for (const Spec::Option& o : s.m_options)
         rows.emplace_back(optionWords(o), o.help);
-    rows.emplace_back(QStringLiteral("-h, --help"), QStringLiteral("this help"));
+    rows.emplace_back(QStringLiteral("-h, --help"), Cli::tr("this help"));
+    rows.emplace_back(languageOption(), languageHelp());
     printTable(out, rows);
     for (const QString& n : s.m_notes)
         out << '\n' << n << '\n';
     printExitCodes(out, s);
     if (!s.m_examples.isEmpty()) {
-        out << "\nexample:\n";
+        out << '\n' << Cli::tr("example:") << '\n';
         for (const QString& e : s.m_examples)
             out << "  " << e << '\n';
     }
@@ -293,46 +311,59 @@ std::vector<const Command*> sortedCommands()
 
 void printOverview(QTextStream& out)
 {
-    out << "usage: trellmoor-cli COMMAND [ARGUMENTS …]\n"
-           "       trellmoor-cli help COMMAND | COMMAND --help   the arguments and options of one command\n"
-           "       trellmoor-cli --version\n\n"
-           "Reads, checks and changes the scenarios of a Lorvane game folder or scenario file.\n\n"
-           "commands:\n";
+    out << Cli::tr("usage: trellmoor-cli COMMAND [ARGUMENTS …] [--language zh_CN|en]\n"
+                   "       trellmoor-cli help COMMAND | COMMAND --help   the arguments and options of one command\n"
+                   "       trellmoor-cli --version\n\n"
+                   "Reads, checks and changes the scenarios of a Lorvane game folder or scenario file.\n\n"
+                   "commands:")
+        << '\n';
     std::vector<std::pair<QString, QString>> rows;
     for (const Command* c : sortedCommands()) {
         const Spec s = specOf(*c);
         rows.emplace_back(QString::fromUtf8(c->name), c->describe ? firstSentence(s.m_summary) : usageLine(*c, s));
     }
     printTable(out, rows);
-    out << "\nPATH is a game folder (then --scenario ID picks the scenario) or a scenario file; - as an\n"
-           "output file is standard output, as an input file standard input.\n\n"
-        << exitCodesText() << '\n';
+    out << '\n'
+        << Cli::tr("PATH is a game folder (then --scenario ID picks the scenario) or a scenario file; - as an\n"
+                   "output file is standard output, as an input file standard input.")
+        << "\n\n";
+    printTable(out, {{languageOption(), languageHelp()}});
+    out << '\n' << exitCodesText() << '\n';
 }
 
 void printUsage(QTextStream& err, const Command& c)
 {
-    err << "usage: trellmoor-cli " << usageLine(c, specOf(c)) << '\n';
+    err << usageText(usageLine(c, specOf(c))) << '\n';
     if (c.describe)
-        err << "       (trellmoor-cli " << c.name << " --help for more)\n";
+        err << Cli::tr("       (trellmoor-cli %1 --help for more)").arg(QString::fromUtf8(c.name)) << '\n';
 }
 
-// The edit distance of two words, for "did you mean".
+QString generalUsage()
+{
+    return Cli::tr("usage: trellmoor-cli COMMAND [ARGUMENTS …]   (trellmoor-cli --help lists the commands)");
+}
+
+// The edit distance of two words, for "did you mean": insertions, deletions, substitutions and
+// swaps of two neighbouring letters (sawp → swap) cost one each.
 int distance(const QString& a, const QString& b)
 {
-    std::vector<int> row(std::size_t(b.size()) + 1);
-    for (std::size_t j = 0; j < row.size(); ++j)
-        row[j] = int(j);
+    const std::size_t n = std::size_t(b.size()) + 1;
+    std::vector<int> before(n), last(n), row(n);
+    for (std::size_t j = 0; j < n; ++j)
+        last[j] = int(j);
     for (qsizetype i = 1; i <= a.size(); ++i) {
-        int diag = row[0];
         row[0] = int(i);
         for (qsizetype j = 1; j <= b.size(); ++j) {
-            const int up = row[std::size_t(j)];
-            row[std::size_t(j)] =
-                std::min({up + 1, row[std::size_t(j - 1)] + 1, diag + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diag = up;
+            const std::size_t k = std::size_t(j);
+            int d = std::min({last[k] + 1, row[k - 1] + 1, last[k - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d = std::min(d, before[k - 2] + 1);
+            row[k] = d;
         }
+        std::swap(before, last);
+        std::swap(last, row);
     }
-    return row.back();
+    return last.back();
 }
 
 QString closest(const QString& word, const QStringList& candidates)
@@ -349,10 +380,12 @@ QString closest(const QString& word, const QStringList& candidates)
     return best;
 }
 
-QString didYouMean(const QString& word, const QStringList& candidates)
+// "unknown option --with-txt; did you mean --with-text?"
+QString unknownOption(const QString& word, const QStringList& candidates)
 {
     const QString best = closest(word, candidates);
-    return best.isEmpty() ? QString() : QStringLiteral("; did you mean %1?").arg(best);
+    return best.isEmpty() ? Cli::tr("unknown option %1").arg(word)
+                          : Cli::tr("unknown option %1; did you mean %2?").arg(word, best);
 }
 
 bool isNumber(const QString& w)
@@ -416,7 +449,7 @@ int runCommand(const Command& c, const QStringList& given)
     } catch (const CLI::ArgumentMismatch& e) {
         const QString what = QString::fromStdString(e.what());
         const qsizetype colon = what.indexOf(QLatin1Char(':'));
-        return bad(colon > 0 ? QStringLiteral("%1 needs a value").arg(what.left(colon)) : what);
+        return bad(colon > 0 ? Cli::tr("%1 needs a value").arg(what.left(colon)) : what);
     } catch (const CLI::ParseError& e) {
         return bad(QString::fromStdString(e.what()));
     }
@@ -435,15 +468,15 @@ int runCommand(const Command& c, const QStringList& given)
             continue;
         if (looksLikeOption(word)) {
             const QString bare = word.section(QLatin1Char('='), 0, 0);
-            return bad(QStringLiteral("unknown option %1%2").arg(bare, didYouMean(bare, names)));
+            return bad(unknownOption(bare, names));
         }
-        return bad(QStringLiteral("unexpected argument %1").arg(word));
+        return bad(Cli::tr("unexpected argument %1").arg(word));
     }
 
     Args args;
     for (std::size_t i = 0; i < positional.size(); ++i) {
         if (positional[i]->results().empty())
-            return bad(QStringLiteral("missing %1").arg(s.m_args[i].name));
+            return bad(Cli::tr("missing %1").arg(s.m_args[i].name));
         args.addPositional(QString::fromStdString(positional[i]->results().front()));
     }
     for (std::size_t i = 0; i < options.size(); ++i) {
@@ -451,7 +484,7 @@ int runCommand(const Command& c, const QStringList& given)
         const std::vector<std::string>& results = options[i]->results();
         if (options[i]->count() == 0) {
             if (o.required)
-                return bad(QStringLiteral("missing %1").arg(optionWords(o)));
+                return bad(Cli::tr("missing %1").arg(optionWords(o)));
             continue;
         }
         if (o.flag) {
@@ -459,13 +492,13 @@ int runCommand(const Command& c, const QStringList& given)
             continue;
         }
         if (!o.repeat && results.size() > std::size_t(o.words))
-            return bad(QStringLiteral("%1 given more than once").arg(o.name));
+            return bad(Cli::tr("%1 given more than once").arg(o.name));
         if (results.size() % std::size_t(o.words) != 0)
-            return bad(QStringLiteral("%1 needs %2 (%3 words)").arg(o.name, o.meta).arg(o.words));
+            return bad(Cli::tr("%1 needs %2 (%3 words)").arg(o.name, o.meta).arg(o.words));
         for (const std::string& r : results) {
             const QString v = QString::fromStdString(r);
             if (o.integer && !isNumber(v))
-                return bad(QStringLiteral("%1 %2: not a whole number").arg(o.name, v));
+                return bad(Cli::tr("%1 %2: not a whole number").arg(o.name, v));
             args.add(o.name, v);
         }
     }
@@ -487,11 +520,16 @@ int unknownCommand(const QString& name)
     for (const Command& c : commands())
         names << QString::fromUtf8(c.name);
     QTextStream err(stderr);
-    if (looksLikeOption(name))
-        err << "trellmoor-cli: unknown option " << name << didYouMean(name, {"--help", "--version"}) << '\n';
-    else
-        err << "trellmoor-cli: unknown command " << name << didYouMean(name, names) << '\n';
-    err << "usage: trellmoor-cli COMMAND [ARGUMENTS …]   (trellmoor-cli --help lists the commands)\n";
+    if (looksLikeOption(name)) {
+        err << "trellmoor-cli: " << unknownOption(name, {QStringLiteral("--help"), QStringLiteral("--version"), QStringLiteral("--language")}) << '\n';
+    } else {
+        const QString best = closest(name, names);
+        err << "trellmoor-cli: "
+            << (best.isEmpty() ? Cli::tr("unknown command %1").arg(name)
+                               : Cli::tr("unknown command %1; did you mean %2?").arg(name, best))
+            << '\n';
+    }
+    err << generalUsage() << '\n';
     return kBadInput;
 }
 
@@ -506,7 +544,7 @@ int usageError(const QString& message)
     if (g_current)
         printUsage(err, *g_current);
     else
-        err << "usage: trellmoor-cli COMMAND [ARGUMENTS …]   (trellmoor-cli --help lists the commands)\n";
+        err << generalUsage() << '\n';
     return kBadInput;
 }
 
@@ -575,7 +613,7 @@ int runMain(const QStringList& given)
     }
     if (first == QLatin1String("help")) {
         if (args.size() > 2)
-            return usageError(QStringLiteral("help takes one command"));
+            return usageError(Cli::tr("help takes one command"));
         const Command* c = findCommand(args[1]);
         if (!c)
             return unknownCommand(args[1]);
@@ -633,7 +671,7 @@ Args::Args(const QStringList& args)
         if (a.startsWith(QLatin1Char('-')) && a.size() > 1 && !a.at(1).isDigit()) {
             if (a == QLatin1String("--pair")) {
                 if (i + 2 >= args.size()) {
-                    m_error = QStringLiteral("--pair needs two officer ids");
+                    m_error = Cli::tr("--pair needs two officer ids");
                     return;
                 }
                 m_options.append({a, args[i + 1]});
@@ -641,7 +679,7 @@ Args::Args(const QStringList& args)
                 i += 2;
             } else if (takesValue(a)) {
                 if (i + 1 >= args.size()) {
-                    m_error = a + QStringLiteral(" needs a value");
+                    m_error = Cli::tr("%1 needs a value").arg(a);
                     return;
                 }
                 m_options.append({a, args[++i]});

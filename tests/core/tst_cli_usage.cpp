@@ -32,11 +32,20 @@ class TestCliUsage : public QObject {
     std::unique_ptr<DemoFixture> m_fx;
     QString m_work; // the working folder of the runs: a file named "-" must never appear there
 
-    Run run(const QStringList& args, const QString& input = {}) const
+    // A run; leading words NAME=VALUE set the environment, as in a shell (LANG=zh_CN.UTF-8 info …).
+    Run run(QStringList args, const QString& input = {}) const
     {
         QProcess p;
         QProcessEnvironment env = cliEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), cliDataHome());
+        static const QRegularExpression assignment(QStringLiteral("^([A-Z_]+)=(.*)$"));
+        while (!args.isEmpty()) {
+            const QRegularExpressionMatch m = assignment.match(args.first());
+            if (!m.hasMatch())
+                break;
+            env.insert(m.captured(1), m.captured(2));
+            args.removeFirst();
+        }
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(m_work);
         if (!input.isEmpty())
@@ -52,8 +61,8 @@ class TestCliUsage : public QObject {
     }
 
     // $G game folder, $S shared file, $I independent file, $B base-game file, $R registered save,
-    // $T a table file of lvCity, $L one with headers in other letter cases, $X a path that does
-    // not exist, $O the run's OUT.
+    // $T a table file of lvCity, $L one with headers in other letter cases, $W one with an unknown
+    // column, $X a path that does not exist, $O the run's OUT.
     QStringList expand(const QStringList& args, const QString& out) const
     {
         const demo::DemoPaths& p = m_fx->paths();
@@ -66,6 +75,7 @@ class TestCliUsage : public QObject {
                 .replace(QLatin1String("$R"), p.registeredSave)
                 .replace(QLatin1String("$T"), m_fx->scratch(QStringLiteral("cities.tsv")))
                 .replace(QLatin1String("$L"), m_fx->scratch(QStringLiteral("lower.tsv")))
+                .replace(QLatin1String("$W"), m_fx->scratch(QStringLiteral("wrong.tsv")))
                 .replace(QLatin1String("$X"), m_fx->scratch(QStringLiteral("missing.s13")))
                 .replace(QLatin1String("$O"), out);
             r << a;
@@ -88,6 +98,7 @@ private Q_SLOTS:
         QVERIFY2(t.code == 0, qPrintable(t.err));
         // Headers in other letter cases, as a spreadsheet program may leave them.
         QVERIFY(writeFile(m_fx->scratch(QStringLiteral("lower.tsv")), "ID\tmoney\n0\t1234\n"));
+        QVERIFY(writeFile(m_fx->scratch(QStringLiteral("wrong.tsv")), "id\tMony\n0\t1234\n"));
     }
 
     void table_data()
@@ -195,6 +206,29 @@ private Q_SLOTS:
                 "the disk is full.*the scenario was written to .*, the log was not");
         }
 
+        // One language per run: English unless the locale is Chinese or --language says zh_CN; core's
+        // messages (a table file's faults) follow, results do not (see results()).
+        const QString badTable = "table-import $S --list lvCity --from $W -o $O";
+        add("English by default", badTable, 2, false, "Line 1, column 2: Unknown column name “Mony”\n");
+        add("Chinese from LANG", "LANG=zh_CN.UTF-8 " + badTable, 2, false,
+            "第 1 行第 2 列：未知的列名“Mony”\ntrellmoor-cli: 未导入任何内容\n$");
+        add("LC_ALL before LANG", "LC_ALL=en_GB.UTF-8 LANG=zh_CN.UTF-8 " + badTable, 2, false, "Unknown column name");
+        add("LC_MESSAGES before LANG", "LC_MESSAGES=zh_TW.UTF-8 LANG=C " + badTable, 2, false, "未知的列名");
+        add("--language zh_CN", badTable + " --language zh_CN", 2, false, "未知的列名");
+        add("--language en over the locale", "LANG=zh_CN.UTF-8 --language=en " + badTable, 2, false,
+            "Unknown column name");
+        add("--language of no language", "--language fr info $S", 2, false,
+            "^trellmoor-cli: --language fr: not a language of trellmoor-cli; zh_CN \\(Chinese\\) or en");
+        add("--language without a value", "info $S --language", 2, false, "--language needs a value");
+        add("Chinese usage error", "--language zh_CN table-export $S --list lvCity --with-txt -o $O", 2, false,
+            "^trellmoor-cli table-export：未知选项 --with-txt；是不是 --with-text？\n用法：trellmoor-cli table-export "
+            "PATH \\[--scenario ID\\]");
+        add("Chinese check summary", faulty + " --language zh_CN", 0, true,
+            "^trellmoor-cli: 检查：1 个错误，8 个警告（trellmoor-cli check .* 查看）\n$");
+        add("Chinese help", "--language zh_CN help swap", 0, false, "^$",
+            "^用法：trellmoor-cli swap PATH .*\n选项：\n.*--pair S T .*\n退出码：\n.*示例：\n  trellmoor-cli swap ");
+        add("Chinese list of commands", "LANG=zh_CN.UTF-8 --help", 0, false, "^$", "命令：\n.*  table-export ");
+
         // Every command: an unknown option is refused with its own usage.
         for (const char* c : {"check", "city-swap", "diff", "dump", "export", "import", "import-registered", "info",
                               "registered", "resave", "restore", "roundtrip", "swap", "table-export", "table-import"}) {
@@ -233,6 +267,45 @@ private Q_SLOTS:
         if (!out.isEmpty())
             QVERIFY2(QRegularExpression(out, dot).match(text).hasMatch(),
                      qPrintable(what + QStringLiteral("\nstdout: ") + QString::fromUtf8(r.out.left(400))));
+    }
+
+    // What a command prints as its result is the same in both languages: list captions and codes,
+    // scenario names, check findings, the field reference, the swap log.
+    void results()
+    {
+        const demo::DemoPaths& p = m_fx->paths();
+        const QString g = p.gamePath;
+        const QString log = m_fx->scratch(QStringLiteral("swap.log"));
+        const QList<QStringList> commands{
+            {QStringLiteral("info"), g, QStringLiteral("--scenario"), QStringLiteral("-1")},
+            {QStringLiteral("dump"), p.secFile, QStringLiteral("--list"), QStringLiteral("lvI_General")},
+            {QStringLiteral("table-export"), g, QStringLiteral("--scenario"), QStringLiteral("-1"), QStringLiteral("--list"),
+             QStringLiteral("lvGeneral"), QStringLiteral("--with-text"), QStringLiteral("-o"), QStringLiteral("-")},
+            {QStringLiteral("check"), p.sharedFile},
+            {QStringLiteral("fields")},
+            {QStringLiteral("registered"), p.registeredSave},
+            {QStringLiteral("swap"), p.sharedFile, QStringLiteral("--pair"), QStringLiteral("1"), QStringLiteral("2"),
+             QStringLiteral("-o"), QStringLiteral("-"), QStringLiteral("--log"), log},
+        };
+        for (const QStringList& c : commands) {
+            QByteArray logs[2];
+            Run runs[2];
+            int i = 0;
+            for (const char* language : {"en", "zh_CN"}) {
+                runs[i] = run(c + QStringList{QStringLiteral("--language"), QString::fromLatin1(language)});
+                QVERIFY2(runs[i].code <= 1, qPrintable(c.join(QLatin1Char(' ')) + QStringLiteral(": ") + runs[i].err));
+                if (c.first() == QLatin1String("swap"))
+                    logs[i] = readFile(log);
+                ++i;
+            }
+            QVERIFY2(runs[0].out == runs[1].out, qPrintable(c.join(QLatin1Char(' '))));
+            QCOMPARE(logs[0], logs[1]);
+            if (c.first() == QLatin1String("swap"))
+                QVERIFY(logs[0].contains("【"));
+        }
+        // A Chinese caption of a result, for the record: the dump's header.
+        const Run dump = run({QStringLiteral("dump"), p.sharedFile, QStringLiteral("--list"), QStringLiteral("lvCity")});
+        QVERIFY(QString::fromUtf8(dump.out).startsWith(QStringLiteral("编号\t")));
     }
 
     // -o onto a game file or the file being read is refused unless --force; an existing OUT is
