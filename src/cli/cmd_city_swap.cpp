@@ -10,11 +10,11 @@ namespace {
 
 void describe(Spec& s)
 {
-    s.summary(QStringLiteral("Exchanges the officers, governors, ministers and corps of two cities (城市互换) and "
-                             "writes the result as a stand-alone scenario, with the log."));
+    s.summary(Cli::tr("Exchanges the officers, governors, ministers and corps of two cities (城市互换) and "
+                      "writes the result as a stand-alone scenario, with the log."));
     s.arg("PATH", pathHelp());
-    s.arg("A", QStringLiteral("a city id, 0 to %1").arg(kCityCount - 1));
-    s.arg("B", QStringLiteral("the other city id"));
+    s.arg("A", Cli::tr("a city id, 0 to %1").arg(kCityCount - 1));
+    s.arg("B", Cli::tr("the other city id"));
     s.scenario();
     opsOutputSpec(s);
     s.usage(QStringLiteral("PATH [--scenario ID] A B (-o OUT | --in-place) [--force] [--strict] [--log FILE] "
@@ -30,26 +30,26 @@ int run(const Args& a)
     const int cityA = a.positional()[1].toInt(&okA, 10);
     const int cityB = a.positional()[2].toInt(&okB, 10);
     if (!okA || !okB || checkCityRep(cityA, cityB) == CityRepCheck::NoneCity)
-        return inputError(QStringLiteral("city ids are 0 to %1").arg(kCityCount - 1));
+        return inputError(Cli::tr("city ids are 0 to %1").arg(kCityCount - 1));
     if (cityA == cityB)
-        return inputError(QStringLiteral("a city cannot be swapped with itself"));
+        return inputError(Cli::tr("a city cannot be swapped with itself"));
 
     OpenedScenario o;
     if (const int rc = openFromArgs(a, o))
         return rc;
     if (o.scenario->mode() != stSharePK && o.scenario->mode() != stSecPK)
-        return inputError(QStringLiteral("%1 is not a PK scenario").arg(o.path));
+        return inputError(Cli::tr("%1 is not a PK scenario").arg(o.path));
     RefLists names;
     if (const int rc = loadNameLists(a, o.path, names))
         return rc;
 
     const RepRunResult r = runCityRep(*o.scenario, names[nlGeneral], names[nlCity], cityA, cityB);
     if (r.swapped == 0)
-        return inputError(QStringLiteral("the scenario has no officer table to swap in"));
+        return inputError(Cli::tr("the scenario has no officer table to swap in"));
     QString where;
     if (const int rc = writeOpsResult(a, o, r.log, where))
         return rc;
-    status() << QStringLiteral("cities %1 and %2 swapped, %3 log line(s); written to %4")
+    status() << Cli::tr("cities %1 and %2 swapped, %3 log line(s); written to %4")
                     .arg(cityA)
                     .arg(cityB)
                     .arg(r.log.size())

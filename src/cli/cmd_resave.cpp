@@ -16,8 +16,8 @@ namespace {
 
 void describe(cli::Spec& s)
 {
-    s.summary(QStringLiteral("Saves the scenario back into its source without edits, as the editor's Save does; the "
-                             "game's files are backed up first."));
+    s.summary(Cli::tr("Saves the scenario back into its source without edits, as the editor's Save does; the "
+                      "game's files are backed up first."));
     s.arg("PATH", cli::pathHelp());
     s.scenario();
     s.example(QStringLiteral("trellmoor-cli resave ~/Lorvane --scenario -1"));
@@ -32,13 +32,14 @@ int run(const cli::Args& args)
     BackupSession backups(paths.backupDir, readBackupKeep(paths.iniFile()));
     const SecnOutcome r = SaveSecn(*o.scenario, TableStore::AllTables, &backups);
     if (!r.ok())
-        return cli::saveError(QStringLiteral("cannot save: %1").arg(cli::outcomeText(r)), r);
-    QTextStream(stdout) << "saved " << o.scenario->msSecData.size() << " bytes to " << o.sourceFile;
-    if (o.archive)
-        QTextStream(stdout) << " at " << o.scenario->SecInfo.S_Pos;
-    QTextStream(stdout) << '\n';
+        return cli::saveError(Cli::tr("cannot save: %1").arg(cli::outcomeText(r)), r);
+    const qsizetype size = o.scenario->msSecData.size();
+    QTextStream(stdout)
+        << (o.archive ? Cli::tr("saved %1 bytes to %2 at %3").arg(size).arg(o.sourceFile).arg(o.scenario->SecInfo.S_Pos)
+                      : Cli::tr("saved %1 bytes to %2").arg(size).arg(o.sourceFile))
+        << '\n';
     if (!r.backupPath.isEmpty())
-        QTextStream(stdout) << "backup: " << QDir::toNativeSeparators(r.backupPath) << '\n';
+        QTextStream(stdout) << Cli::tr("backup: %1").arg(QDir::toNativeSeparators(r.backupPath)) << '\n';
     return 0;
 }
 

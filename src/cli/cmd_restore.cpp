@@ -20,15 +20,15 @@ namespace {
 
 void describe(cli::Spec& s)
 {
-    s.summary(QStringLiteral("Lists the backups of a scenario source or puts one back, as the editor's 恢复备份… "
-                             "does; works also when the file no longer opens."));
-    s.arg("PATH", QStringLiteral("a game folder (then --scenario ID picks the archive or the DLC file) or a "
-                                 "scenario file"));
+    s.summary(Cli::tr("Lists the backups of a scenario source or puts one back, as the editor's 恢复备份… "
+                      "does; works also when the file no longer opens."));
+    s.arg("PATH", Cli::tr("a game folder (then --scenario ID picks the archive or the DLC file) or a "
+                          "scenario file"));
     s.scenario();
-    s.flag("--list", QStringLiteral("list the backups, newest first (the default)"));
-    s.value("--backup", "NAME", QStringLiteral("put back this backup: its name as --list shows it, or latest"));
-    s.note(QStringLiteral("Before a backup is put back, the files as they are now are kept as a backup of their own, "
-                          "so a restore can be taken back by restoring again."));
+    s.flag("--list", Cli::tr("list the backups, newest first (the default)"));
+    s.value("--backup", "NAME", Cli::tr("put back this backup: its name as --list shows it, or latest"));
+    s.note(Cli::tr("Before a backup is put back, the files as they are now are kept as a backup of their own, "
+                   "so a restore can be taken back by restoring again."));
     s.example(QStringLiteral("trellmoor-cli restore ~/Lorvane --scenario -1 --backup latest"));
 }
 
@@ -44,14 +44,14 @@ int sourceFiles(const cli::Args& a, QStringList& files)
     const QFileInfo fi(path);
     if (!fi.isDir()) {
         if (a.has(QStringLiteral("--scenario")))
-            return cli::usageError(QStringLiteral("--scenario applies to a game folder, not to a file"));
+            return cli::usageError(Cli::tr("--scenario applies to a game folder, not to a file"));
         if (!fi.exists() && !fi.absoluteDir().exists())
-            return cli::inputError(QStringLiteral("%1: no such file or folder").arg(shown(path)));
+            return cli::inputError(Cli::tr("%1: no such file or folder").arg(shown(path)));
         files = {fi.absoluteFilePath()};
         return 0;
     }
     if (!a.has(QStringLiteral("--scenario")))
-        return cli::usageError(QStringLiteral("a game folder needs --scenario ID (-1, 0-10, 30-35, 100-102)"));
+        return cli::usageError(Cli::tr("a game folder needs --scenario ID (-1, 0-10, 30-35, 100-102)"));
     const int id = a.value(QStringLiteral("--scenario")).toInt();
     const QString game = normaliseGamePath(path);
     if (isArchiveId(id))
@@ -59,8 +59,8 @@ int sourceFiles(const cli::Args& a, QStringList& files)
     else if (isDlcId(id))
         files = {dlcPath(game, id)};
     else
-        return cli::inputError(QStringLiteral("no scenario with id %1 (-1, 0-10, 30-35, 100-102)")
-                                   .arg(a.value(QStringLiteral("--scenario"))));
+        return cli::inputError(
+            Cli::tr("no scenario with id %1 (-1, 0-10, 30-35, 100-102)").arg(a.value(QStringLiteral("--scenario"))));
     return 0;
 }
 
@@ -76,13 +76,13 @@ bool sameAsBackup(const BackupEntry& b)
 QString failure(const BackupOutcome& b)
 {
     const QString words = cli::reasonWords(b.reason, true);
-    return words.isEmpty() ? b.detail : b.detail.isEmpty() ? words : words + QStringLiteral(": ") + b.detail;
+    return words.isEmpty() ? b.detail : b.detail.isEmpty() ? words : Cli::tr("%1: %2").arg(words, b.detail);
 }
 
 int run(const cli::Args& a)
 {
     if (a.has(QStringLiteral("--list")) && a.has(QStringLiteral("--backup")))
-        return cli::usageError(QStringLiteral("--list and --backup exclude each other"));
+        return cli::usageError(Cli::tr("--list and --backup exclude each other"));
     QStringList files;
     if (const int rc = sourceFiles(a, files))
         return rc;
@@ -92,7 +92,7 @@ int run(const cli::Args& a)
     QTextStream out(stdout);
     if (!a.has(QStringLiteral("--backup"))) {
         if (backups.isEmpty()) {
-            cli::note(QStringLiteral("%1 has no backups (in %2)").arg(shown(files.front()), shown(paths.backupDir)));
+            cli::note(Cli::tr("%1 has no backups (in %2)").arg(shown(files.front()), shown(paths.backupDir)));
             return cli::kDone;
         }
         out << "backup\ttime\tbytes\tfiles\n";
@@ -115,8 +115,8 @@ int run(const cli::Args& a)
         for (const BackupEntry& b : backups)
             stamps << b.stamp;
         return cli::inputError(backups.isEmpty()
-                                   ? QStringLiteral("%1 has no backups").arg(shown(files.front()))
-                                   : QStringLiteral("%1 has no backup %2 (backups: %3)")
+                                   ? Cli::tr("%1 has no backups").arg(shown(files.front()))
+                                   : Cli::tr("%1 has no backup %2 (backups: %3)")
                                          .arg(shown(files.front()), name, stamps.join(QStringLiteral(", "))));
     }
     // The files as they are now are kept first, unless the newest backup holds them already; the
@@ -126,17 +126,19 @@ int run(const cli::Args& a)
         const BackupOutcome b = before.ensureBackup(files);
         if (!b.ok)
             return cli::writeError(
-                QStringLiteral("the present files could not be backed up; nothing restored: %1").arg(failure(b)));
+                Cli::tr("the present files could not be backed up; nothing restored: %1").arg(failure(b)));
         if (!b.entry.copies.isEmpty())
-            out << "the present files kept as backup " << b.entry.stamp << '\n';
+            out << Cli::tr("the present files kept as backup %1").arg(b.entry.stamp) << '\n';
     }
     // Under the source's lock, and a journal of an unfinished save dropped: it must never roll
     // the restored files back.
     const BackupOutcome r = restoreSourceBackup(session, *chosen);
     if (!r.ok)
-        return cli::writeError(QStringLiteral("restoring backup %1 failed: %2").arg(chosen->stamp, failure(r)));
-    out << "backup " << chosen->stamp << " (" << chosen->time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-        << ") put back: " << QDir::toNativeSeparators(chosen->targets.join(QStringLiteral(", "))) << '\n';
+        return cli::writeError(Cli::tr("restoring backup %1 failed: %2").arg(chosen->stamp, failure(r)));
+    out << Cli::tr("backup %1 (%2) put back: %3")
+               .arg(chosen->stamp, chosen->time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                    QDir::toNativeSeparators(chosen->targets.join(QStringLiteral(", "))))
+        << '\n';
     return cli::kDone;
 }
 

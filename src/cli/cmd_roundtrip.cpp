@@ -10,8 +10,8 @@ namespace {
 
 void describe(cli::Spec& s)
 {
-    s.summary(QStringLiteral("Opens the scenario, stores its tables without edits and checks that the data is byte "
-                             "for byte as loaded (exit 2 when it is not)."));
+    s.summary(Cli::tr("Opens the scenario, stores its tables without edits and checks that the data is byte "
+                      "for byte as loaded (exit 2 when it is not)."));
     s.arg("PATH", cli::pathHelp());
     s.scenario();
     s.example(QStringLiteral("trellmoor-cli roundtrip ~/Lorvane --scenario 3"));
@@ -25,15 +25,14 @@ int run(const cli::Args& args)
     Scenario& s = *o.scenario;
     const QByteArray loaded = s.msSecData; // shared until the store detaches the scenario's copy
     if (!StoreSecnTables(s, s.mode()))
-        return cli::inputError(QStringLiteral("the tables could not be stored into the blob"));
+        return cli::inputError(Cli::tr("the tables could not be stored into the blob"));
     if (s.msSecData.size() != loaded.size())
-        return cli::inputError(
-            QStringLiteral("blob size changed from %1 to %2").arg(loaded.size()).arg(s.msSecData.size()));
+        return cli::inputError(Cli::tr("blob size changed from %1 to %2").arg(loaded.size()).arg(s.msSecData.size()));
     for (qsizetype i = 0; i < loaded.size(); ++i) {
         if (loaded[i] != s.msSecData[i])
-            return cli::inputError(QStringLiteral("blob differs at offset %1").arg(i));
+            return cli::inputError(Cli::tr("blob differs at offset %1").arg(i));
     }
-    QTextStream(stdout) << "identical: " << loaded.size() << " bytes\n";
+    QTextStream(stdout) << Cli::tr("identical: %1 bytes").arg(loaded.size()) << '\n';
     return 0;
 }
 

@@ -29,27 +29,25 @@ void writeStdout(const QByteArray& bytes)
 
 void describe(cli::Spec& s)
 {
-    s.summary(QStringLiteral("Runs a Lua script over the scenario (docs/scripting.md). With -o the changed scenario "
-                             "is written to OUT (--in-place: saved into its source); with --dry-run, or without "
-                             "either, nothing is written and the fields the script would change are listed as diff "
-                             "lines."));
-    s.arg("SCRIPT", QStringLiteral("the Lua script (UTF-8)"));
+    s.summary(Cli::tr("Runs a Lua script over the scenario (docs/scripting.md). With -o the changed scenario "
+                      "is written to OUT (--in-place: saved into its source); with --dry-run, or without "
+                      "either, nothing is written and the fields the script would change are listed as diff "
+                      "lines."));
+    s.arg("SCRIPT", Cli::tr("the Lua script (UTF-8)"));
     s.arg("PATH", cli::pathHelp());
     s.scenario();
     cli::changeSpec(s);
-    s.flag("--dry-run", QStringLiteral("list what the script would change; write nothing"));
-    s.values("--arg", "KEY=VALUE", QStringLiteral("reaches the script as arg.KEY = \"VALUE\" (repeatable)"));
-    s.value("--datares", "DIR",
-            QStringLiteral("the folder of the name lists (武将.txt …) for names.* and the names column"));
+    s.flag("--dry-run", Cli::tr("list what the script would change; write nothing"));
+    s.values("--arg", "KEY=VALUE", Cli::tr("reaches the script as arg.KEY = \"VALUE\" (repeatable)"));
+    s.value("--datares", "DIR", Cli::tr("the folder of the name lists (武将.txt …) for names.* and the names column"));
     s.value("--max-instructions", "N",
-            QStringLiteral("Lua instructions before the script is stopped (default 500000000; 0: no limit)"))
+            Cli::tr("Lua instructions before the script is stopped (default 500000000; 0: no limit)"))
         .intValue();
-    s.value("--time-limit", "SECONDS",
-            QStringLiteral("wall time before the script is stopped (default 30; 0: no limit)"));
-    s.note(QStringLiteral("What the script prints goes to standard output, before the diff lines of a dry run "
-                          "(to standard error while -o - writes the scenario there). A script that fails (an error, "
-                          "a refused write, a limit) changes nothing and writes nothing: exit 2, the message with "
-                          "the script line on standard error."));
+    s.value("--time-limit", "SECONDS", Cli::tr("wall time before the script is stopped (default 30; 0: no limit)"));
+    s.note(Cli::tr("What the script prints goes to standard output, before the diff lines of a dry run "
+                   "(to standard error while -o - writes the scenario there). A script that fails (an error, "
+                   "a refused write, a limit) changes nothing and writes nothing: exit 2, the message with "
+                   "the script line on standard error."));
     s.example(QStringLiteral("trellmoor-cli run examples/scripts/raise_force.lua ~/Lorvane --scenario -1 --arg force=3 "
                              "--arg cap=100 -o mod.s13"));
 }
@@ -63,7 +61,7 @@ int run(const cli::Args& a)
         if (const int rc = cli::checkChangeArgs(a))
             return rc;
     } else if (a.has(QStringLiteral("-o")) && a.has(QStringLiteral("--in-place"))) {
-        return cli::usageError(QStringLiteral("-o OUT and --in-place exclude each other"));
+        return cli::usageError(Cli::tr("-o OUT and --in-place exclude each other"));
     }
     const bool outputIsData = !dryRun && cli::isStdStream(a.value(QStringLiteral("-o")));
 
@@ -72,36 +70,36 @@ int run(const cli::Args& a)
     for (const QString& kv : a.values(QStringLiteral("--arg"))) {
         const qsizetype eq = kv.indexOf(QLatin1Char('='));
         if (eq <= 0)
-            return cli::usageError(QStringLiteral("--arg %1: expected KEY=VALUE").arg(kv));
+            return cli::usageError(Cli::tr("--arg %1: expected KEY=VALUE").arg(kv));
         in.args.append({kv.left(eq), kv.mid(eq + 1)});
     }
     if (a.has(QStringLiteral("--max-instructions"))) {
         in.limits.instructions = a.value(QStringLiteral("--max-instructions")).toLongLong();
         if (in.limits.instructions < 0)
-            return cli::usageError(QStringLiteral("--max-instructions needs a count (0: no limit)"));
+            return cli::usageError(Cli::tr("--max-instructions needs a count (0: no limit)"));
     }
     if (a.has(QStringLiteral("--time-limit"))) {
         bool ok = false;
         const double seconds = a.value(QStringLiteral("--time-limit")).toDouble(&ok);
         if (!ok || seconds < 0 || seconds > 24 * 3600)
-            return cli::usageError(QStringLiteral("--time-limit needs seconds (0: no limit)"));
+            return cli::usageError(Cli::tr("--time-limit needs seconds (0: no limit)"));
         in.limits.milliseconds = int(seconds * 1000);
     }
     QFile script(scriptPath);
     if (!script.open(QIODevice::ReadOnly))
-        return cli::inputError(QStringLiteral("cannot read %1: %2").arg(scriptPath, script.errorString()));
+        return cli::inputError(Cli::tr("cannot read %1: %2").arg(scriptPath, script.errorString()));
     if (script.size() > kMaxScriptSize)
-        return cli::inputError(QStringLiteral("%1: a script of more than 16 MiB is not read").arg(scriptPath));
+        return cli::inputError(Cli::tr("%1: a script of more than 16 MiB is not read").arg(scriptPath));
     in.source = script.read(kMaxScriptSize + 1);
     if (script.error() != QFileDevice::NoError || in.source.size() > kMaxScriptSize)
-        return cli::inputError(QStringLiteral("cannot read %1: %2").arg(scriptPath, script.errorString()));
+        return cli::inputError(Cli::tr("cannot read %1: %2").arg(scriptPath, script.errorString()));
 
     cli::OpenedScenario o;
     if (const int rc = cli::openScenario(a.positional()[1], a, QStringLiteral("--scenario"), o))
         return rc;
     Scenario& s = *o.scenario;
     if (s.mode() != stSharePK && s.mode() != stSecPK)
-        return cli::inputError(QStringLiteral("%1 is not a PK scenario").arg(o.path));
+        return cli::inputError(Cli::tr("%1 is not a PK scenario").arg(o.path));
 
     RefLists names;
     if (const int rc = cli::loadNameLists(a, a.positional()[1], names))
@@ -114,17 +112,17 @@ int run(const cli::Args& a)
     else
         writeStdout(r.output.toUtf8());
     if (!r.ok)
-        return cli::inputError(r.error + QStringLiteral(" (nothing changed)"));
+        return cli::inputError(Cli::tr("%1 (nothing changed)").arg(r.error));
     if (dryRun) {
         DiffTexts texts(s, names);
         writeStdout(diffLines(changes, &texts));
-        cli::note(QStringLiteral("dry run: %1 field(s) would change; nothing written").arg(changes.fields.size()));
+        cli::note(Cli::tr("dry run: %1 field(s) would change; nothing written").arg(changes.fields.size()));
         return cli::kDone;
     }
     QString where;
     if (const int rc = cli::finishChange(a, o, {scriptPath}, where))
         return rc;
-    cli::note(QStringLiteral("%1 write(s); written to %2").arg(r.writes).arg(where));
+    cli::note(Cli::tr("%1 write(s); written to %2").arg(r.writes).arg(where));
     return cli::kDone;
 }
 

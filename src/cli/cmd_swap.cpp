@@ -15,21 +15,21 @@ bool parsePair(const QStringList& ids, RepBatchRow& row, QString& error)
     switch (checkRepBatchAdd(row.source, row.target, {})) {
     case RepBatchCheck::Ok: return true;
     case RepBatchCheck::SameGeneral:
-        error = QStringLiteral("--pair %1 %2: an officer cannot be swapped with himself").arg(ids[0], ids[1]);
+        error = Cli::tr("--pair %1 %2: an officer cannot be swapped with himself").arg(ids[0], ids[1]);
         return false;
     default:
-        error = QStringLiteral("--pair %1 %2: officer ids are 0 to %3").arg(ids[0], ids[1]).arg(kMaxGeneralId);
+        error = Cli::tr("--pair %1 %2: officer ids are 0 to %3").arg(ids[0], ids[1]).arg(kMaxGeneralId);
         return false;
     }
 }
 
 void describe(Spec& s)
 {
-    s.summary(QStringLiteral("Swaps officers as one batch (武将互换) and writes the result as a stand-alone scenario, "
-                             "with the log."));
+    s.summary(Cli::tr("Swaps officers as one batch (武将互换) and writes the result as a stand-alone scenario, "
+                      "with the log."));
     s.arg("PATH", pathHelp());
     s.scenario();
-    s.values("--pair", "S T", QStringLiteral("two officer ids to swap; repeat for more pairs")).words(2).required();
+    s.values("--pair", "S T", Cli::tr("two officer ids to swap; repeat for more pairs")).words(2).required();
     opsOutputSpec(s);
     s.example(QStringLiteral("trellmoor-cli swap ~/Lorvane --scenario -1 --pair 1 2 --pair 10 20 -o mod.s13 "
                              "--log swap.txt"));
@@ -53,7 +53,7 @@ int run(const Args& a)
     if (const int rc = openFromArgs(a, o))
         return rc;
     if (o.scenario->mode() != stSharePK && o.scenario->mode() != stSecPK)
-        return inputError(QStringLiteral("%1 is not a PK scenario").arg(o.path));
+        return inputError(Cli::tr("%1 is not a PK scenario").arg(o.path));
     RefLists names;
     if (const int rc = loadNameLists(a, o.path, names))
         return rc;
@@ -64,10 +64,7 @@ int run(const Args& a)
         return rc;
     for (const QString& line : r.history)
         status() << line << '\n';
-    status() << QStringLiteral("%1 pair(s) swapped, %2 log line(s); written to %3")
-                    .arg(r.swapped)
-                    .arg(r.log.size())
-                    .arg(where)
+    status() << Cli::tr("%1 pair(s) swapped, %2 log line(s); written to %3").arg(r.swapped).arg(r.log.size()).arg(where)
              << '\n';
     return 0;
 }

@@ -11,9 +11,9 @@ namespace trell::cli {
 inline void opsOutputSpec(Spec& s)
 {
     changeSpec(s);
-    s.value("--log", "FILE", QStringLiteral("the log, one line each (UTF-8; - for standard output)"));
+    s.value("--log", "FILE", Cli::tr("the log, one line each (UTF-8; - for standard output)"));
     s.value("--datares", "DIR",
-            QStringLiteral("the folder of the name lists for the log (default: the game's or the program's DataRes)"));
+            Cli::tr("the folder of the name lists for the log (default: the game's or the program's DataRes)"));
 }
 
 // Writes the scenario (-o OUT or --in-place) and then the log lines to --log FILE; the log only
@@ -26,7 +26,7 @@ inline int writeOpsResult(const Args& a, OpenedScenario& o, const QStringList& l
         if (const int rc = checkOutputPath(a, logPath, read))
             return rc;
         if (isStdStream(logPath) && isStdStream(a.value(QStringLiteral("-o"))))
-            return usageError(QStringLiteral("-o - and --log - cannot share standard output"));
+            return usageError(Cli::tr("-o - and --log - cannot share standard output"));
         if (isStdStream(logPath))
             setStdoutIsData(true);
     }
@@ -40,7 +40,7 @@ inline int writeOpsResult(const Args& a, OpenedScenario& o, const QStringList& l
         bytes += '\n';
     }
     if (const int rc = writeBytes(logPath, bytes)) {
-        note(QStringLiteral("the scenario was written to %1, the log was not").arg(where));
+        note(Cli::tr("the scenario was written to %1, the log was not").arg(where));
         return rc;
     }
     return kDone;
