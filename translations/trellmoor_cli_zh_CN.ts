@@ -278,6 +278,8 @@ output file is standard output, as an input file standard input.</source>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/cli/cmd_patch.cpp" line="+76"/>
+        <location filename="../src/cli/cmd_restore.cpp" line="+79"/>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
     </message>
@@ -368,6 +370,7 @@ output file is standard output, as an input file standard input.</source>
     </message>
     <message>
         <location line="+12"/>
+        <location filename="../src/cli/cmd_restore.cpp" line="-30"/>
         <source>%1: no such file or folder</source>
         <translation>%1：没有这个文件或文件夹</translation>
     </message>
@@ -399,6 +402,7 @@ output file is standard output, as an input file standard input.</source>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../src/cli/cmd_restore.cpp" line="+14"/>
         <source>no scenario with id %1 (-1, 0-10, 30-35, 100-102)</source>
         <translation>没有编号为 %1 的剧本（-1、0-10、30-35、100-102）</translation>
     </message>
@@ -435,6 +439,7 @@ output file is standard output, as an input file standard input.</source>
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../src/cli/cmd_patch.cpp" line="-52"/>
         <source>the scenario file to write (- for standard output); an existing file is backed up first</source>
         <translation>要写入的剧本文件（- 为标准输出）；已有的文件先备份</translation>
     </message>
@@ -445,6 +450,7 @@ output file is standard output, as an input file standard input.</source>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../src/cli/cmd_patch.cpp" line="+5"/>
         <source>write nothing when the integrity check finds an error in the result (exit 1)</source>
         <translation>检查在结果中发现错误时不写入任何内容（退出码 1）</translation>
     </message>
@@ -455,6 +461,7 @@ output file is standard output, as an input file standard input.</source>
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../src/cli/cmd_run.cpp" line="+64"/>
         <source>-o OUT and --in-place exclude each other</source>
         <translation>-o OUT 与 --in-place 不能同时使用</translation>
     </message>
@@ -526,6 +533,7 @@ output file is standard output, as an input file standard input.</source>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../src/cli/cmd_resave.cpp" line="+42"/>
         <source>backup: %1</source>
         <translation>备份：%1</translation>
     </message>
@@ -533,6 +541,346 @@ output file is standard output, as an input file standard input.</source>
         <location line="+8"/>
         <source> (--force saves over the other program&apos;s changes)</source>
         <translation>（--force 会覆盖其他程序所做的改动）</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cmd_city_swap.cpp" line="+13"/>
+        <source>Exchanges the officers, governors, ministers and corps of two cities (城市互换) and writes the result as a stand-alone scenario, with the log.</source>
+        <translation>交换两座城市的武将、太守、重臣和军团（城市对调），并将结果写为单独的剧本文件，附带日志。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a city id, 0 to %1</source>
+        <translation>城市编号，0 到 %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the other city id</source>
+        <translation>另一个城市编号</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>city ids are 0 to %1</source>
+        <translation>城市编号为 0 到 %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a city cannot be swapped with itself</source>
+        <translation>城市不能与自己对调</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../src/cli/cmd_patch.cpp" line="+34"/>
+        <location filename="../src/cli/cmd_run.cpp" line="+38"/>
+        <location filename="../src/cli/cmd_swap.cpp" line="+56"/>
+        <source>%1 is not a PK scenario</source>
+        <translation>%1 不是 PK 剧本</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the scenario has no officer table to swap in</source>
+        <translation>该剧本没有可供对调的武将表</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>cities %1 and %2 swapped, %3 log line(s); written to %4</source>
+        <translation>已对调城市 %1 和 %2，日志 %3 行；已写入 %4</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cmd_patch.cpp" line="-46"/>
+        <source>Applies a patch file (as diff --patch writes it) and writes the scenario to OUT. A line applies where the target holds its old value and counts as applied where the new value is there already; a third value is a conflict.</source>
+        <translation>应用补丁文件（即 diff --patch 写出的文件），并将剧本写入 OUT。目标中为旧值的行予以应用，已是新值的行算作已应用；为其他值则是冲突。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the patch file; - for standard input</source>
+        <translation>补丁文件；- 表示标准输入</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>save into the target instead, as the editor&apos;s Save does (game files backed up first)</source>
+        <translation>改为保存到目标中，与编辑器的“保存”相同（游戏文件会先备份）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>on a conflict the patch&apos;s new value wins (the conflicts are still listed)</source>
+        <translation>冲突时以补丁的新值为准（仍会列出冲突）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a conflict without --force, or --strict found errors: nothing written</source>
+        <translation>有冲突而未指定 --force，或 --strict 发现错误：未写入任何内容</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every conflict and skipped line is listed, then the counts. With a conflict nothing is written (exit 1) unless --force. A patch between the two kinds of scenario applies on the fields both layouts name alike; the others are skipped. A malformed patch is refused with its line (exit 2). --force here lets the patch win conflicts only: -o is never written onto a game file or the target (--in-place saves into it).</source>
+        <translation>先列出每处冲突和跳过的行，再列出计数。有冲突时不写入任何内容（退出码 1），除非指定 --force。两种剧本之间的补丁只应用于两种布局中同名的字段，其余跳过。格式有误的补丁会被拒绝，并指出所在行（退出码 2）。这里的 --force 只让补丁在冲突中优先：-o 绝不会写到游戏文件或目标上（--in-place 才保存到目标中）。</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location filename="../src/cli/cmd_run.cpp" line="-12"/>
+        <location line="+5"/>
+        <source>cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>nothing applied</source>
+        <translation>未应用任何内容</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 conflict(s): nothing written (--force lets the patch&apos;s values win)</source>
+        <translation>%1 处冲突：未写入任何内容（--force 让补丁的值优先）</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the patch could not be applied</source>
+        <translation>无法应用补丁</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 field(s) changed; written to %2</source>
+        <translation>已更改 %1 个字段；已写入 %2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cmd_resave.cpp" line="-23"/>
+        <source>Saves the scenario back into its source without edits, as the editor&apos;s Save does; the game&apos;s files are backed up first.</source>
+        <translation>不作修改地将剧本存回其来源，与编辑器的“保存”相同；游戏的文件会先备份。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>cannot save: %1</source>
+        <translation>无法保存：%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>saved %1 bytes to %2 at %3</source>
+        <translation>已将 %1 字节保存到 %2 的位置 %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>saved %1 bytes to %2</source>
+        <translation>已将 %1 字节保存到 %2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cmd_restore.cpp" line="-40"/>
+        <source>Lists the backups of a scenario source or puts one back, as the editor&apos;s 恢复备份… does; works also when the file no longer opens.</source>
+        <translation>列出剧本来源的备份或恢复其中一个，与编辑器的“恢复备份…”相同；文件已无法打开时也可使用。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a game folder (then --scenario ID picks the archive or the DLC file) or a scenario file</source>
+        <translation>游戏文件夹（此时由 --scenario ID 选择存档包或 DLC 文件）或剧本文件</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>list the backups, newest first (the default)</source>
+        <translation>列出备份，最新的在前（默认）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>put back this backup: its name as --list shows it, or latest</source>
+        <translation>恢复这个备份：--list 显示的名称，或 latest</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Before a backup is put back, the files as they are now are kept as a backup of their own, so a restore can be taken back by restoring again.</source>
+        <translation>恢复备份之前，当前的文件会先另存为一个备份，因此再恢复一次即可撤销这次恢复。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>--scenario applies to a game folder, not to a file</source>
+        <translation>--scenario 用于游戏文件夹，不用于文件</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>a game folder needs --scenario ID (-1, 0-10, 30-35, 100-102)</source>
+        <translation>游戏文件夹需要 --scenario ID（-1、0-10、30-35、100-102）</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>--list and --backup exclude each other</source>
+        <translation>--list 与 --backup 不能同时使用</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 has no backups (in %2)</source>
+        <translation>%1 没有备份（在 %2 中）</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 has no backups</source>
+        <translation>%1 没有备份</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 has no backup %2 (backups: %3)</source>
+        <translation>%1 没有备份 %2（现有备份：%3）</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the present files could not be backed up; nothing restored: %1</source>
+        <translation>无法备份当前的文件；未恢复任何内容：%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the present files kept as backup %1</source>
+        <translation>当前的文件已保存为备份 %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>restoring backup %1 failed: %2</source>
+        <translation>恢复备份 %1 失败：%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>backup %1 (%2) put back: %3</source>
+        <translation>已恢复备份 %1（%2）：%3</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cmd_roundtrip.cpp" line="+13"/>
+        <source>Opens the scenario, stores its tables without edits and checks that the data is byte for byte as loaded (exit 2 when it is not).</source>
+        <translation>打开剧本，不作修改地存回各表，并检查数据与载入时逐字节相同（不同时退出码为 2）。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>the tables could not be stored into the blob</source>
+        <translation>无法将各表存入数据块</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>blob size changed from %1 to %2</source>
+        <translation>数据块大小从 %1 变为 %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>blob differs at offset %1</source>
+        <translation>数据块在偏移 %1 处不同</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>identical: %1 bytes</source>
+        <translation>完全相同：%1 字节</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cmd_run.cpp" line="-63"/>
+        <source>Runs a Lua script over the scenario (docs/scripting.md). With -o the changed scenario is written to OUT (--in-place: saved into its source); with --dry-run, or without either, nothing is written and the fields the script would change are listed as diff lines.</source>
+        <translation>对剧本运行 Lua 脚本（docs/scripting.md）。指定 -o 时将修改后的剧本写入 OUT（--in-place：保存到其来源）；指定 --dry-run 或两者都未指定时，不写入任何内容，并以 diff 行列出脚本会更改的字段。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the Lua script (UTF-8)</source>
+        <translation>Lua 脚本（UTF-8）</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>list what the script would change; write nothing</source>
+        <translation>列出脚本会更改的内容；不写入任何内容</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>reaches the script as arg.KEY = &quot;VALUE&quot; (repeatable)</source>
+        <translation>在脚本中为 arg.KEY = &quot;VALUE&quot;（可重复）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the folder of the name lists (武将.txt …) for names.* and the names column</source>
+        <translation>名称列表（武将.txt …）所在的文件夹，供 names.* 和名称列使用</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lua instructions before the script is stopped (default 500000000; 0: no limit)</source>
+        <translation>脚本被停止前可执行的 Lua 指令数（默认 500000000；0：不限）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wall time before the script is stopped (default 30; 0: no limit)</source>
+        <translation>脚本被停止前的实际运行时间（默认 30；0：不限）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>What the script prints goes to standard output, before the diff lines of a dry run (to standard error while -o - writes the scenario there). A script that fails (an error, a refused write, a limit) changes nothing and writes nothing: exit 2, the message with the script line on standard error.</source>
+        <translation>脚本打印的内容写到标准输出，位于试运行的 diff 行之前（-o - 将剧本写到标准输出时，则写到标准错误）。脚本失败（出错、写入被拒绝、达到限制）时不更改也不写入任何内容：退出码 2，消息连同脚本行号写到标准错误。</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>--arg %1: expected KEY=VALUE</source>
+        <translation>--arg %1：应为 KEY=VALUE</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--max-instructions needs a count (0: no limit)</source>
+        <translation>--max-instructions 需要一个次数（0：不限）</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--time-limit needs seconds (0: no limit)</source>
+        <translation>--time-limit 需要秒数（0：不限）</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1: a script of more than 16 MiB is not read</source>
+        <translation>%1：不读取超过 16 MiB 的脚本</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 (nothing changed)</source>
+        <translation>%1（未作任何更改）</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>dry run: %1 field(s) would change; nothing written</source>
+        <translation>试运行：将更改 %1 个字段；未写入任何内容</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 write(s); written to %2</source>
+        <translation>写入 %1 次；已写入 %2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cmd_swap.cpp" line="-38"/>
+        <source>--pair %1 %2: an officer cannot be swapped with himself</source>
+        <translation>--pair %1 %2：武将不能与自己对换</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--pair %1 %2: officer ids are 0 to %3</source>
+        <translation>--pair %1 %2：武将编号为 0 到 %3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Swaps officers as one batch (武将互换) and writes the result as a stand-alone scenario, with the log.</source>
+        <translation>批量对换武将（武将对换），并将结果写为单独的剧本文件，附带日志。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>two officer ids to swap; repeat for more pairs</source>
+        <translation>要对换的两个武将编号；多对时重复此选项</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1 pair(s) swapped, %2 log line(s); written to %3</source>
+        <translation>已对换 %1 对武将，日志 %2 行；已写入 %3</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cmd_swap_common.h" line="+14"/>
+        <source>the log, one line each (UTF-8; - for standard output)</source>
+        <translation>日志，每条一行（UTF-8；- 表示标准输出）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the folder of the name lists for the log (default: the game&apos;s or the program&apos;s DataRes)</source>
+        <translation>日志所用名称列表所在的文件夹（默认：游戏或本程序的 DataRes）</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>-o - and --log - cannot share standard output</source>
+        <translation>-o - 与 --log - 不能共用标准输出</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the scenario was written to %1, the log was not</source>
+        <translation>剧本已写入 %1，日志未写入</translation>
     </message>
 </context>
 </TS>

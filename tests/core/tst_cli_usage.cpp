@@ -221,7 +221,7 @@ private Q_SLOTS:
             "^trellmoor-cli: --language fr: not a language of trellmoor-cli; zh_CN \\(Chinese\\) or en");
         add("--language without a value", "info $S --language", 2, false, "--language needs a value");
         add("Chinese usage error", "--language zh_CN table-export $S --list lvCity --with-txt -o $O", 2, false,
-            "^trellmoor-cli table-export：未知选项 --with-txt；是不是 --with-text？\n用法：trellmoor-cli table-export "
+            "^trellmoor-cli table-export: 未知选项 --with-txt；是不是 --with-text？\n用法：trellmoor-cli table-export "
             "PATH \\[--scenario ID\\]");
         add("Chinese check summary", faulty + " --language zh_CN", 0, true,
             "^trellmoor-cli: 检查：1 个错误，8 个警告（trellmoor-cli check .* 查看）\n$");
