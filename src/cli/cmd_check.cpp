@@ -19,14 +19,13 @@ QString cell(QString text)
 
 void describe(cli::Spec& s)
 {
-    s.summary(QStringLiteral("Runs the integrity check: one finding a line (rule, severity, list, id, field, value, "
-                             "message). With --fix every safe fix is applied and the result written to OUT."));
+    s.summary(Cli::tr("Runs the integrity check: one finding a line (rule, severity, list, id, field, value, "
+                      "message). With --fix every safe fix is applied and the result written to OUT."));
     s.arg("PATH", cli::pathHelp());
     s.scenario();
-    s.flag("--fix", QStringLiteral("apply every safe fix and write the result (needs -o OUT)"));
-    cli::outputSpec(s, "OUT", QStringLiteral("the scenario file --fix writes; an existing file is backed up first"),
-                    false);
-    s.found(QStringLiteral("something was found (with --fix too: the exit code tells what the input held)"));
+    s.flag("--fix", Cli::tr("apply every safe fix and write the result (needs -o OUT)"));
+    cli::outputSpec(s, "OUT", Cli::tr("the scenario file --fix writes; an existing file is backed up first"), false);
+    s.found(Cli::tr("something was found (with --fix too: the exit code tells what the input held)"));
     s.example(QStringLiteral("trellmoor-cli check mod.s13 --fix -o fixed.s13"));
 }
 
@@ -35,17 +34,17 @@ int run(const cli::Args& a)
     const bool fix = a.has(QStringLiteral("--fix"));
     const QString outPath = a.value(QStringLiteral("-o"));
     if (fix && outPath.isEmpty())
-        return cli::usageError(QStringLiteral("--fix needs -o OUT"));
+        return cli::usageError(Cli::tr("--fix needs -o OUT"));
     if (!fix && a.has(QStringLiteral("-o")))
-        return cli::usageError(QStringLiteral("-o OUT goes with --fix"));
+        return cli::usageError(Cli::tr("-o OUT goes with --fix"));
     if (cli::isStdStream(outPath))
-        return cli::usageError(QStringLiteral("check prints its findings on standard output: -o - is not possible"));
+        return cli::usageError(Cli::tr("check prints its findings on standard output: -o - is not possible"));
     cli::OpenedScenario o;
     if (cli::openFromArgs(a, o) != 0)
         return kError;
     Scenario& s = *o.scenario;
     if (s.mode() != stSharePK && s.mode() != stSecPK)
-        return cli::inputError(QStringLiteral("%1 is not a PK scenario").arg(o.path));
+        return cli::inputError(Cli::tr("%1 is not a PK scenario").arg(o.path));
 
     const std::vector<CheckFinding> found = checkScenario(s);
     QTextStream out(stdout);
@@ -69,8 +68,12 @@ int run(const cli::Args& a)
             << c.before << '\t' << c.after << '\n';
     out.flush();
     const std::size_t remaining = checkScenario(s).size();
-    QTextStream(stderr) << found.size() << " finding(s), " << changed.size() << " field(s) changed, " << remaining
-                        << " finding(s) left in " << outPath << '\n';
+    QTextStream(stderr) << Cli::tr("%1 finding(s), %2 field(s) changed, %3 finding(s) left in %4")
+                               .arg(found.size())
+                               .arg(changed.size())
+                               .arg(remaining)
+                               .arg(outPath)
+                        << '\n';
     return found.empty() ? kNothingFound : kFound;
 }
 

@@ -19,22 +19,21 @@ constexpr int kEqual = cli::kDone;
 constexpr int kDiffer = cli::kFound;
 constexpr int kError = cli::kBadInput;
 
-
 void describe(cli::Spec& s)
 {
-    s.summary(QStringLiteral("Lists every differing field of two scenarios, one a line, and the differing bytes "
-                             "outside the tables as offset ranges."));
+    s.summary(Cli::tr("Lists every differing field of two scenarios, one a line, and the differing bytes outside "
+                      "the tables as offset ranges."));
     s.arg("A", cli::pathHelp());
-    s.arg("B", QStringLiteral("the same for the second scenario"));
+    s.arg("B", Cli::tr("the same for the second scenario"));
     s.scenario("--scenario-a");
     s.scenario("--scenario-b");
-    s.value("--datares", "DIR", QStringLiteral("the folder of the name lists (武将.txt …) for the names column"));
-    s.flag("--patch", QStringLiteral("write the differing fields as a patch file (see `patch`) instead of the listing"));
-    cli::outputSpec(s, "OUT.tpatch", QStringLiteral("with --patch: the patch file to write (- or left out: standard output)"),
+    s.value("--datares", "DIR", Cli::tr("the folder of the name lists (武将.txt …) for the names column"));
+    s.flag("--patch", Cli::tr("write the differing fields as a patch file (see `patch`) instead of the listing"));
+    cli::outputSpec(s, "OUT.tpatch", Cli::tr("with --patch: the patch file to write (- or left out: standard output)"),
                     false);
-    s.found(QStringLiteral("the scenarios differ"));
-    s.note(QStringLiteral("The bytes outside the tables are not part of a patch; --patch says how many ranges of them "
-                          "differ."));
+    s.found(Cli::tr("the scenarios differ"));
+    s.note(Cli::tr("The bytes outside the tables are not part of a patch; --patch says how many ranges of them "
+                   "differ."));
     s.example(QStringLiteral("trellmoor-cli diff ~/Lorvane ~/Lorvane --scenario-a 101 --scenario-b 102"));
     s.example(QStringLiteral("trellmoor-cli diff original.s13 modded.s13 --patch -o mod.tpatch"));
 }
@@ -44,14 +43,14 @@ int run(const cli::Args& a)
     const bool patch = a.has(QStringLiteral("--patch"));
     const QString outPath = a.has(QStringLiteral("-o")) ? a.value(QStringLiteral("-o")) : QStringLiteral("-");
     if (a.has(QStringLiteral("-o")) && !patch)
-        return cli::usageError(QStringLiteral("diff writes a file (-o) only with --patch"));
+        return cli::usageError(Cli::tr("diff writes a file (-o) only with --patch"));
     cli::OpenedScenario sa, sb;
     if (cli::openScenario(a.positional()[0], a, QStringLiteral("--scenario-a"), sa) != 0 ||
         cli::openScenario(a.positional()[1], a, QStringLiteral("--scenario-b"), sb) != 0)
         return kError;
     for (const cli::OpenedScenario* o : {&sa, &sb}) {
         if (o->scenario->mode() != stSharePK && o->scenario->mode() != stSecPK)
-            return cli::inputError(QStringLiteral("%1 is not a PK scenario").arg(o->path));
+            return cli::inputError(Cli::tr("%1 is not a PK scenario").arg(o->path));
     }
 
     RefLists names;
@@ -66,16 +65,16 @@ int run(const cli::Args& a)
         if (const int rc = cli::writeBytes(outPath, writePatch(d, sa.scenario->mode(), sb.scenario->mode(), &texts)))
             return rc;
         if (!cli::isStdStream(outPath))
-            cli::note(QStringLiteral("%1 field(s) written to %2").arg(d.fields.size()).arg(outPath));
+            cli::note(Cli::tr("%1 field(s) written to %2").arg(d.fields.size()).arg(outPath));
         if (!d.blob.empty())
-            cli::note(QStringLiteral("%1 byte range(s) outside the tables differ; a patch holds fields only")
-                          .arg(d.blob.size()));
+            cli::note(
+                Cli::tr("%1 byte range(s) outside the tables differ; a patch holds fields only").arg(d.blob.size()));
     } else if (const int rc = cli::writeBytes(QStringLiteral("-"), diffLines(d, &texts))) {
         return rc;
     }
     if (!d.sameMode)
-        QTextStream(stderr) << "trellmoor-cli: the scenarios are of different kinds: compared on the fields both "
-                               "have; bytes outside the tables not compared\n";
+        cli::note(Cli::tr("the scenarios are of different kinds: compared on the fields both have; bytes outside the "
+                          "tables not compared"));
     return d.empty() ? kEqual : kDiffer;
 }
 

@@ -5,20 +5,17 @@
 // TARGET exported as "导出剧本数据" writes it.
 
 #include "cli_output.h"
+#include "container/sec_file_kind.h"
 #include "import/secn_import.h"
 
-#include <QCoreApplication>
+#include <QFile>
 
+#include <algorithm>
 #include <vector>
 
 using namespace trell;
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("trellmoor-cli", text);
-}
 
 struct RangeArg {
     ImpRange range;
@@ -32,12 +29,12 @@ bool parseRange(const QString& arg, RangeArg& out, QString& error)
     const qsizetype eq = arg.indexOf(QLatin1Char('='));
     const qsizetype colon = arg.indexOf(QLatin1Char(':'), eq + 1);
     if (eq <= 0 || colon < 0) {
-        error = tr("--range %1: expected STEM=FROM:TO").arg(arg);
+        error = Cli::tr("--range %1: expected STEM=FROM:TO").arg(arg);
         return false;
     }
     const auto range = impRangeByStem(QStringView(arg).left(eq));
     if (!range) {
-        error = tr("--range %1: no range with the stem %2").arg(arg, arg.left(eq));
+        error = Cli::tr("--range %1: no range with the stem %2").arg(arg, arg.left(eq));
         return false;
     }
     bool okFrom = false, okTo = false;
@@ -46,11 +43,11 @@ bool parseRange(const QString& arg, RangeArg& out, QString& error)
     // Typed into numeric edits: digits only, and nothing near the int range.
     if (!okFrom || !okTo || from.startsWith(QLatin1Char('+')) || to.startsWith(QLatin1Char('+')) || f > 999999 ||
         t > 999999) {
-        error = tr("--range %1: FROM and TO are record ids (digits)").arg(arg);
+        error = Cli::tr("--range %1: FROM and TO are record ids (digits)").arg(arg);
         return false;
     }
     if (f > t) {
-        error = tr("--range %1: FROM %2 is above TO %3, a reversed range imports nothing").arg(arg).arg(f).arg(t);
+        error = Cli::tr("--range %1: FROM %2 is above TO %3, a reversed range imports nothing").arg(arg).arg(f).arg(t);
         return false;
     }
     out = {*range, int(f), int(t)};
@@ -68,7 +65,7 @@ bool parseBoxes(const QStringList& values, const QString& option, std::vector<Im
             }
             const auto b = impBoxByName(name);
             if (!b) {
-                error = tr("%1 %2: no check box of that name").arg(option, name);
+                error = Cli::tr("%1 %2: no check box of that name").arg(option, name);
                 return false;
             }
             out.push_back(*b);
@@ -87,10 +84,25 @@ void setBoxes(SecnImportState& st, const std::vector<ImpBox>& boxes, bool checke
                 continue;
             if (!secnImportSetBox(st, b, checked) && checked)
                 err << "trellmoor-cli: "
-                    << tr("%1 (%2) is disabled for this import and stays unchecked")
+                    << Cli::tr("%1 (%2) is disabled for this import and stays unchecked")
                            .arg(QLatin1String(impBoxInfo(b).name), impBoxCaption(b))
                     << '\n';
         }
+    }
+}
+
+// What a --from that holds no scenario is instead, in the words the scenario commands use for a PATH
+// that is none (cli_open.cpp); empty when its first bytes are a scenario's, as for a file of the wrong
+// size, whose reason is the read's own.
+QString notAScenario(QByteArrayView head)
+{
+    switch (GetSecFileKind(head)) {
+    case skEntryEdit: return Cli::tr("not a scenario file (it is a registered-officer save: see registered)");
+    case skPacked: return Cli::tr("not a stand-alone scenario file (it holds packed data, as the game's files do)");
+    case skDefSec:
+    case skSharePK:
+    case skSecPK: return {};
+    default: return Cli::tr("not a scenario file");
     }
 }
 
@@ -109,19 +121,18 @@ bool isRangeWord(const QString& w)
 
 void describe(cli::Spec& s)
 {
-    s.summary(QStringLiteral("Imports scenario data as 导入剧本数据 does, without the dialog: the choices start as the "
-                             "dialog's and are changed with its control names; the result is written to OUT."));
+    s.summary(Cli::tr("Imports scenario data as 导入剧本数据 does, without the dialog: the choices start as the "
+                      "dialog's and are changed with its control names; the result is written to OUT."));
     s.arg("TARGET", cli::pathHelp());
     s.scenario();
-    s.value("--from", "SOURCE.s13", QStringLiteral("the scenario file to import from (- for standard input)"))
-        .required();
+    s.value("--from", "SOURCE.s13", Cli::tr("the scenario file to import from (- for standard input)")).required();
     cli::changeSpec(s);
-    s.flag("--none", QStringLiteral("start with every box unchecked"));
-    s.values("--check", "NAME,…", QStringLiteral("check these boxes (chkBase, chkGenera, … chkAll for 全选)"));
-    s.values("--uncheck", "NAME,…", QStringLiteral("uncheck these boxes"));
+    s.flag("--none", Cli::tr("start with every box unchecked"));
+    s.values("--check", "NAME,…", Cli::tr("check these boxes (chkBase, chkGenera, … chkAll for 全选)"));
+    s.values("--uncheck", "NAME,…", Cli::tr("uncheck these boxes"));
     s.values("--range", "STEM=FROM:TO",
-             QStringLiteral("set a pair of 从/到 edits by its stem (Gen, City, …); more "
-                            "ranges may follow without repeating --range"))
+             Cli::tr("set a pair of 从/到 edits by its stem (Gen, City, …); more ranges may follow without "
+                     "repeating --range"))
         .continuedBy(isRangeWord);
     s.example(QStringLiteral("trellmoor-cli import ~/Lorvane --scenario -1 --from base.s13 -o out.s13 --none "
                              "--check chkGenera,chkGenSW --range Gen=10:12"));
@@ -153,6 +164,7 @@ int run(const cli::Args& a)
     cli::OpenedScenario o;
     if (cli::openFromArgs(a, o) != 0)
         return 2; // the message is out
+    // Why SOURCE is no scenario: what it is instead, or the reason of the read.
     QString detail;
     SecnImportSource source;
     if (cli::isStdStream(from)) {
@@ -160,8 +172,15 @@ int run(const cli::Args& a)
         if (const int rc = cli::readStdin(64 * 1024 * 1024, data))
             return rc;
         source = classifySecnImportSource(data);
+        if (!source.isScenario())
+            detail = notAScenario(QByteArrayView(data).first(std::min<qsizetype>(data.size(), 32)));
     } else {
         source = readSecnImportSource(from, &detail);
+        QFile f(from);
+        if (!source.isScenario() && f.open(QIODevice::ReadOnly)) {
+            if (const QString kind = notAScenario(f.read(32)); !kind.isEmpty())
+                detail = kind;
+        }
     }
     if (!source.isScenario()) {
         QTextStream(stderr) << "trellmoor-cli: " << from << ": " << secnImportKindText(stOther)
@@ -188,7 +207,7 @@ int run(const cli::Args& a)
     for (const RangeArg& r : ranges) {
         if (!secnImportSetRange(st, r.range, r.from, r.to))
             err << "trellmoor-cli: "
-                << tr("range %1 is disabled for this import and stays as it is")
+                << Cli::tr("range %1 is disabled for this import and stays as it is")
                        .arg(QLatin1String(impRangeInfo(r.range).stem))
                 << '\n';
     }
@@ -196,15 +215,16 @@ int run(const cli::Args& a)
 
     const SecnImportOutcome r = importSecn(*o.scenario, source, st);
     if (!r.ok())
-        return cli::inputError(tr("the import was refused"));
+        return cli::inputError(Cli::tr("the import was refused"));
     if (r.records == 0)
-        return cli::inputError(tr("nothing imported: the boxes and ranges chosen select no records; nothing written"));
+        return cli::inputError(
+            Cli::tr("nothing imported: the boxes and ranges chosen select no records; nothing written"));
     QString where;
     if (const int rc = cli::finishChange(a, o, {from}, where))
         return rc;
     cli::status()
         << secnImportKindText(source.mode) << '\n'
-        << tr("%1 record(s) in %2 table(s) imported; written to %3").arg(r.records).arg(r.tables.size()).arg(where)
+        << Cli::tr("%1 record(s) in %2 table(s) imported; written to %3").arg(r.records).arg(r.tables.size()).arg(where)
         << '\n';
     return 0;
 }

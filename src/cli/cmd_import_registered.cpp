@@ -32,8 +32,8 @@ int parseUnchecked(const QStringList& values, BushouOptions& options)
         for (const QString& caption : v.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             const int o = findBushouOption(caption);
             if (o < 0)
-                return cli::badInput(QStringLiteral("--uncheck: no import option %1 (options: %2)")
-                                         .arg(caption.trimmed(), optionCaptions()));
+                return cli::badInput(
+                    Cli::tr("--uncheck: no import option %1 (options: %2)").arg(caption.trimmed(), optionCaptions()));
             options[std::size_t(o)] = false;
         }
     }
@@ -60,14 +60,12 @@ int applyMaps(const QStringList& values, const std::vector<int>& records, Bushou
             if (parts.size() == 2)
                 record = parts[0].trimmed().toInt(&recordOk, 10);
             if (!recordOk || !parseId(parts[1], id))
-                return cli::badInput(
-                    QStringLiteral("--map %1: expected R=ID, a record number and an officer id 0 to %2")
-                        .arg(pair)
-                        .arg(kBushouIdEditMax));
+                return cli::badInput(Cli::tr("--map %1: expected R=ID, a record number and an officer id 0 to %2")
+                                         .arg(pair)
+                                         .arg(kBushouIdEditMax));
             const auto row = std::find(records.begin(), records.end(), record);
             if (row == records.end())
-                return cli::badInput(
-                    QStringLiteral("--map %1: record %2 is not listed in the save").arg(pair).arg(record));
+                return cli::badInput(Cli::tr("--map %1: record %2 is not listed in the save").arg(pair).arg(record));
             ids = bushouSetId(std::move(ids), int(row - records.begin()), id);
         }
     }
@@ -76,21 +74,21 @@ int applyMaps(const QStringList& values, const std::vector<int>& records, Bushou
 
 void describe(cli::Spec& s)
 {
-    s.summary(QStringLiteral("Imports every officer of a registered-officer save (导入登陆武将), numbered as one of "
-                             "the dialog's buttons numbers them, and writes the scenario to OUT."));
+    s.summary(Cli::tr("Imports every officer of a registered-officer save (导入登陆武将), numbered as one of the "
+                      "dialog's buttons numbers them, and writes the scenario to OUT."));
     s.usage(QStringLiteral(
         "TARGET [--scenario ID] --from SAVE (-o OUT | --in-place) (--map R=ID … | --adaptive | --fill START | "
         "--same) [--uncheck OPTION,…] [--force] [--strict]"));
     s.arg("TARGET", cli::pathHelp());
     s.scenario();
-    s.value("--from", "SAVE", QStringLiteral("the registered-officer save (editdata_pk.s13; - for standard input)"))
+    s.value("--from", "SAVE", Cli::tr("the registered-officer save (editdata_pk.s13; - for standard input)"))
         .required();
     cli::changeSpec(s);
-    s.values("--map", "R=ID", QStringLiteral("设定编号: record R of the save becomes officer ID"));
-    s.flag("--adaptive", QStringLiteral("自适应剧本: free officer ids of the scenario"));
-    s.value("--fill", "START", QStringLiteral("填充序列: ids from START on"));
-    s.flag("--same", QStringLiteral("同列表编号: the ids of the list"));
-    s.values("--uncheck", "OPTION,…", QStringLiteral("import options left out (captions: 特技, 威名, …)"));
+    s.values("--map", "R=ID", Cli::tr("设定编号: record R of the save becomes officer ID"));
+    s.flag("--adaptive", Cli::tr("自适应剧本: free officer ids of the scenario"));
+    s.value("--fill", "START", Cli::tr("填充序列: ids from START on"));
+    s.flag("--same", Cli::tr("同列表编号: the ids of the list"));
+    s.values("--uncheck", "OPTION,…", Cli::tr("import options left out (captions: 特技, 威名, …)"));
     s.example(QStringLiteral("trellmoor-cli import-registered ~/Lorvane --scenario -1 --from editdata_pk.s13 "
                              "-o mod.s13 --adaptive"));
 }
@@ -104,13 +102,12 @@ int run(const cli::Args& a)
     const int schemes = int(!maps.isEmpty()) + int(a.has(QStringLiteral("--adaptive"))) +
                         int(a.has(QStringLiteral("--fill"))) + int(a.has(QStringLiteral("--same")));
     if (schemes != 1)
-        return cli::usageError(QStringLiteral("import-registered needs one numbering: --map R=ID …, --adaptive, "
-                                              "--fill START or --same"));
+        return cli::usageError(
+            Cli::tr("import-registered needs one numbering: --map R=ID …, --adaptive, --fill START or --same"));
     int fillStart = 0;
     if (a.has(QStringLiteral("--fill")) && !parseId(a.value(QStringLiteral("--fill")), fillStart))
-        return cli::badInput(QStringLiteral("--fill %1: the start is 0 to %2")
-                                 .arg(a.value(QStringLiteral("--fill")))
-                                 .arg(kBushouIdEditMax));
+        return cli::badInput(
+            Cli::tr("--fill %1: the start is 0 to %2").arg(a.value(QStringLiteral("--fill"))).arg(kBushouIdEditMax));
     BushouOptions options = allBushouOptions();
     if (const int rc = parseUnchecked(a.values(QStringLiteral("--uncheck")), options))
         return rc;
@@ -120,7 +117,7 @@ int run(const cli::Args& a)
         return rc;
     const std::vector<int> records = save.listedRecords();
     if (records.empty())
-        return cli::badInput(QStringLiteral("%1 lists no registered officer").arg(savePath));
+        return cli::badInput(Cli::tr("%1 lists no registered officer").arg(savePath));
 
     BushouTargets ids = bushouClearAll(records.size());
     if (!maps.isEmpty()) {
@@ -144,7 +141,7 @@ int run(const cli::Args& a)
         rows.push_back({records[i], ids[i], true});
     const BushouImportResult r = importBushou(s, save, rows, options);
     if (!r.ok())
-        return cli::badInput(QStringLiteral("%1 is not a PK scenario that officers can be imported into").arg(o.path));
+        return cli::badInput(Cli::tr("%1 is not a PK scenario that officers can be imported into").arg(o.path));
 
     QString where;
     if (const int rc = cli::finishChange(a, o, {savePath}, where))
@@ -157,11 +154,22 @@ int run(const cli::Args& a)
             off << bushouOptionCaption(BushouOption(k));
     }
     if (!off.isEmpty())
-        out << "not offered in a PK independent scenario: " << off.join(QStringLiteral(", ")) << '\n';
-    out << "imported " << r.imported << " of " << rows.size() << " registered officer(s)";
+        out << Cli::tr("not offered in a PK independent scenario: %1").arg(off.join(QStringLiteral(", "))) << '\n';
     if (r.skipped > 0)
-        out << ", skipped " << r.skipped << " without an officer id up to " << kMaxGeneralId;
-    out << "; written to " << where << '\n';
+        out << Cli::tr("imported %1 of %2 registered officer(s), skipped %3 without an officer id up to %4; written "
+                       "to %5")
+                   .arg(r.imported)
+                   .arg(rows.size())
+                   .arg(r.skipped)
+                   .arg(kMaxGeneralId)
+                   .arg(where)
+            << '\n';
+    else
+        out << Cli::tr("imported %1 of %2 registered officer(s); written to %3")
+                   .arg(r.imported)
+                   .arg(rows.size())
+                   .arg(where)
+            << '\n';
     return 0;
 }
 

@@ -19,12 +19,11 @@ namespace {
 
 void describe(cli::Spec& s)
 {
-    s.summary(QStringLiteral("Prints the list of the registered-officer import (导入登陆武将) of a save: the column "
-                             "captions, then one tab-separated line per officer."));
-    s.arg("SAVE", QStringLiteral("the game's registered-officer save (editdata_pk.s13; - for standard input)"));
-    s.flag("--simplified", QStringLiteral("names in simplified characters (the default under a simplified-Chinese "
-                                          "locale)"));
-    s.value("--datares", "DIR", QStringLiteral("the folder of the name lists (武将.txt …)"));
+    s.summary(Cli::tr("Prints the list of the registered-officer import (导入登陆武将) of a save: the column captions, "
+                      "then one tab-separated line per officer."));
+    s.arg("SAVE", Cli::tr("the game's registered-officer save (editdata_pk.s13; - for standard input)"));
+    s.flag("--simplified", Cli::tr("names in simplified characters (the default under a simplified-Chinese locale)"));
+    s.value("--datares", "DIR", Cli::tr("the folder of the name lists (武将.txt …)"));
     s.example(QStringLiteral("trellmoor-cli registered ~/Lorvane/editdata_pk.s13 --simplified"));
 }
 
@@ -47,7 +46,7 @@ int run(const cli::Args& a)
     const QByteArray bytes = text.toUtf8();
     QFile out;
     if (!out.open(stdout, QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush())
-        return cli::writeError(QStringLiteral("writing to standard output failed"));
+        return cli::writeError(Cli::tr("writing to standard output failed"));
     return 0;
 }
 

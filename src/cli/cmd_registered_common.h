@@ -30,15 +30,13 @@ inline int loadRegisteredSave(const QString& path, BushouSave& save)
     } else {
         r = loadBushouSave(path, save);
     }
-    const QString shown =
-        path == QLatin1String("-") ? QStringLiteral("standard input") : QDir::toNativeSeparators(path);
+    const QString shown = path == QLatin1String("-") ? Cli::tr("standard input") : QDir::toNativeSeparators(path);
     switch (r.error) {
     case BushouLoadError::None: return 0;
-    case BushouLoadError::Missing: return badInput(QStringLiteral("%1: no such file").arg(shown));
-    case BushouLoadError::Io: return badInput(QStringLiteral("%1: cannot be read: %2").arg(shown, r.detail));
+    case BushouLoadError::Missing: return badInput(Cli::tr("%1: no such file").arg(shown));
+    case BushouLoadError::Io: return badInput(Cli::tr("%1: cannot be read: %2").arg(shown, r.detail));
     case BushouLoadError::NotASave:
-        return badInput(
-            QStringLiteral("%1: not a registered-officer save (it does not start with BushouCustom)").arg(shown));
+        return badInput(Cli::tr("%1: not a registered-officer save (it does not start with BushouCustom)").arg(shown));
     }
     return 2;
 }
