@@ -101,11 +101,8 @@ int run(const cli::Args& a)
     for (const CityEdge& e : in.graph.edges)
         oneSided += e.oneSided ? 1 : 0;
     QTextStream(stdout) << Cli::tr("%1: %2 cities, %3 links (%4 one-sided), %5 forces")
-                               .arg(out)
-                               .arg(in.graph.nodes.size())
-                               .arg(in.graph.edges.size())
-                               .arg(oneSided)
-                               .arg(in.graph.forces.size())
+                               .arg(out, QString::number(in.graph.nodes.size()), QString::number(in.graph.edges.size()),
+                                    QString::number(oneSided), QString::number(in.graph.forces.size()))
                         << '\n';
     return cli::kDone;
 }
