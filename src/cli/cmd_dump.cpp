@@ -16,6 +16,8 @@
 
 namespace {
 
+using namespace trell;
+
 QString listNames()
 {
     QStringList names;
@@ -29,17 +31,17 @@ QString openFailure(const trell::SecnOutcome& out)
     using trell::SecnError;
     QString what;
     switch (out.error) {
-    case SecnError::None: what = QStringLiteral("the scenario was not loaded"); break;
-    case SecnError::MissingFile: what = QStringLiteral("file not found"); break;
-    case SecnError::Io: what = QStringLiteral("read error"); break;
-    case SecnError::BadEntry: what = QStringLiteral("bad archive entry"); break;
-    case SecnError::UnknownKind: what = QStringLiteral("not a scenario of a known kind"); break;
-    case SecnError::Unpack: what = QStringLiteral("damaged packed scenario"); break;
-    case SecnError::WrongMode: what = QStringLiteral("scenario of another kind"); break;
-    case SecnError::TooLarge: what = QStringLiteral("file too large"); break;
-    case SecnError::NotOpen: what = QStringLiteral("nothing open"); break;
-    case SecnError::Unsupported: what = QStringLiteral("unsupported source"); break;
-    case SecnError::Backup: what = QStringLiteral("the backup could not be made"); break;
+    case SecnError::None: what = Cli::tr("the scenario was not loaded"); break;
+    case SecnError::MissingFile: what = Cli::tr("file not found"); break;
+    case SecnError::Io: what = Cli::tr("read error"); break;
+    case SecnError::BadEntry: what = Cli::tr("bad archive entry"); break;
+    case SecnError::UnknownKind: what = Cli::tr("not a scenario of a known kind"); break;
+    case SecnError::Unpack: what = Cli::tr("damaged packed scenario"); break;
+    case SecnError::WrongMode: what = Cli::tr("scenario of another kind"); break;
+    case SecnError::TooLarge: what = Cli::tr("file too large"); break;
+    case SecnError::NotOpen: what = Cli::tr("nothing open"); break;
+    case SecnError::Unsupported: what = Cli::tr("unsupported source"); break;
+    case SecnError::Backup: what = Cli::tr("the backup could not be made"); break;
     case SecnError::Busy:
     case SecnError::ChangedOutside:
     case SecnError::DamagedArchive:
@@ -50,12 +52,12 @@ QString openFailure(const trell::SecnOutcome& out)
 
 void describe(trell::cli::Spec& s)
 {
-    s.summary(QStringLiteral("Prints every row of one list as the list's copy command puts it on the clipboard "
-                             "(captions, then one tab-separated line per record)."));
+    s.summary(Cli::tr("Prints every row of one list as the list's copy command puts it on the clipboard "
+                      "(captions, then one tab-separated line per record)."));
     s.arg("PATH", trell::cli::pathHelp());
     s.scenario();
-    s.value("--list", "NAME", QStringLiteral("the list: lvGeneral, lvCity, … (an unknown name lists them)")).required();
-    s.value("--datares", "DIR", QStringLiteral("the folder of the name lists (武将.txt …)"));
+    s.value("--list", "NAME", Cli::tr("the list: lvGeneral, lvCity, … (an unknown name lists them)")).required();
+    s.value("--datares", "DIR", Cli::tr("the folder of the name lists (武将.txt …)"));
     s.example(QStringLiteral("trellmoor-cli dump ~/Lorvane --scenario -1 --list lvCity"));
 }
 
@@ -65,12 +67,12 @@ int run(const trell::cli::Args& a)
     const ListDesc* list = findList(a.value(QStringLiteral("--list")));
     if (!list)
         return cli::inputError(
-            QStringLiteral("unknown list %1 (lists: %2)").arg(a.value(QStringLiteral("--list")), listNames()));
+            Cli::tr("unknown list %1 (lists: %2)").arg(a.value(QStringLiteral("--list")), listNames()));
 
     const QString path = a.positional().front();
     const QFileInfo info(path);
     if (!info.exists())
-        return cli::inputError(QStringLiteral("%1: no such file or folder").arg(QDir::toNativeSeparators(path)));
+        return cli::inputError(Cli::tr("%1: no such file or folder").arg(QDir::toNativeSeparators(path)));
 
     bool haveId = a.has(QStringLiteral("--scenario"));
     int id = -1;
@@ -78,7 +80,7 @@ int run(const trell::cli::Args& a)
         bool ok = false;
         id = a.value(QStringLiteral("--scenario")).toInt(&ok);
         if (!ok || (!isArchiveId(id) && !isDlcId(id)))
-            return cli::usageError(QStringLiteral("--scenario takes -1, 0 to 10 or a DLC id"));
+            return cli::usageError(Cli::tr("--scenario takes -1, 0 to 10 or a DLC id"));
     }
 
     auto s = std::make_unique<Scenario>();
@@ -92,7 +94,7 @@ int run(const trell::cli::Args& a)
     } else if (haveId && isDlcId(id)) {
         out = OpenSecn(*s, path, id);
     } else if (haveId) {
-        return cli::usageError(QStringLiteral("--scenario %1 needs the game folder, not a file").arg(id));
+        return cli::usageError(Cli::tr("--scenario %1 needs the game folder, not a file").arg(id));
     } else {
         // A stand-alone file, opened (and a game file given for one answered) as every command does.
         cli::OpenedScenario o;
@@ -114,7 +116,7 @@ int run(const trell::cli::Args& a)
     const QByteArray text = dumpListText(*list, ctx, s->mode()).toUtf8();
     QFile stdoutFile;
     if (!stdoutFile.open(stdout, QIODevice::WriteOnly) || stdoutFile.write(text) != text.size() || !stdoutFile.flush())
-        return cli::writeError(QStringLiteral("writing to standard output failed"));
+        return cli::writeError(Cli::tr("writing to standard output failed"));
     return 0;
 }
 

@@ -8,12 +8,11 @@ namespace {
 
 void describe(cli::Spec& s)
 {
-    s.summary(QStringLiteral("Writes the scenario as a stand-alone scenario file, as the editor's 导出剧本数据 does."));
+    s.summary(Cli::tr("Writes the scenario as a stand-alone scenario file, as the editor's 导出剧本数据 does."));
     s.arg("PATH", cli::pathHelp());
     s.scenario();
     cli::outputSpec(s, "OUT",
-                    QStringLiteral("the scenario file to write (- for standard output); an existing file is backed "
-                                   "up first"),
+                    Cli::tr("the scenario file to write (- for standard output); an existing file is backed up first"),
                     true);
     s.example(QStringLiteral("trellmoor-cli export ~/Lorvane --scenario 3 -o scenario3.s13"));
 }
@@ -30,10 +29,13 @@ int run(const cli::Args& a)
     if (const int rc = cli::writeScenario(*o.scenario, outPath, &backup))
         return rc;
     if (!backup.isEmpty())
-        cli::status() << "backup of " << outPath << ": " << backup << '\n';
-    const QString where = cli::isStdStream(outPath) ? QStringLiteral("standard output") : outPath;
-    cli::status() << "exported " << o.scenario->msSecData.size() << " + " << exportPadding(o.scenario->msSecData.size())
-                  << " bytes to " << where << '\n';
+        cli::status() << Cli::tr("backup of %1: %2").arg(outPath, backup) << '\n';
+    const qint64 size = o.scenario->msSecData.size();
+    const int padding = exportPadding(size);
+    cli::status() << (cli::isStdStream(outPath)
+                          ? Cli::tr("exported %1 + %2 bytes to standard output").arg(size).arg(padding)
+                          : Cli::tr("exported %1 + %2 bytes to %3").arg(size).arg(padding).arg(outPath))
+                  << '\n';
     return 0;
 }
 

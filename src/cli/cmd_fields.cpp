@@ -9,10 +9,10 @@ namespace {
 
 void describe(cli::Spec& s)
 {
-    s.summary(QStringLiteral("Prints the field reference: every field of every table with its offset, width, "
-                             "signedness, range, none value, choice source, list column and meaning."));
-    s.value("--list", "NAME", QStringLiteral("only the table of a record type (TS13Tactic) or of a list (lvTactic)"));
-    s.flag("--markdown", QStringLiteral("Markdown, as docs/fields.md holds it, instead of tab-separated text"));
+    s.summary(Cli::tr("Prints the field reference: every field of every table with its offset, width, "
+                      "signedness, range, none value, choice source, list column and meaning."));
+    s.value("--list", "NAME", Cli::tr("only the table of a record type (TS13Tactic) or of a list (lvTactic)"));
+    s.flag("--markdown", Cli::tr("Markdown, as docs/fields.md holds it, instead of tab-separated text"));
     s.example(QStringLiteral("trellmoor-cli fields --list lvTactic"));
     s.example(QStringLiteral("trellmoor-cli fields --markdown > fields.md"));
 }
@@ -24,7 +24,7 @@ int run(const cli::Args& args)
         const QString name = args.value(QStringLiteral("--list"));
         only = referenceTableNamed(name);
         if (!only)
-            return cli::inputError(QStringLiteral("no table or list is named %1").arg(name));
+            return cli::inputError(Cli::tr("no table or list is named %1").arg(name));
     }
     QTextStream out(stdout);
     out << (args.has(QStringLiteral("--markdown")) ? fieldReferenceMarkdown(only) : fieldReferenceText(only));

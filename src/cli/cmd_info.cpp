@@ -12,7 +12,7 @@ namespace {
 
 void describe(cli::Spec& s)
 {
-    s.summary(QStringLiteral("Shows what a scenario source holds: its kind, mode, sizes, SecID and name."));
+    s.summary(Cli::tr("Shows what a scenario source holds: its kind, mode, sizes, SecID and name."));
     s.arg("PATH", cli::pathHelp());
     s.scenario();
     s.example(QStringLiteral("trellmoor-cli info ~/Lorvane --scenario -1"));

@@ -49,14 +49,14 @@ QString sizeFieldList()
 
 void describe(cli::Spec& s)
 {
-    s.summary(QStringLiteral("Draws the city map of a scenario (cities as nodes, neighbour links as edges, coloured by "
-                             "force) as SVG or PNG."));
+    s.summary(Cli::tr("Draws the city map of a scenario (cities as nodes, neighbour links as edges, coloured by "
+                      "force) as SVG or PNG."));
     s.arg("PATH", cli::pathHelp());
     s.scenario();
-    cli::outputSpec(s, "map.svg|map.png", QStringLiteral("the picture to write (.svg or .png)"), true);
-    s.value("--size", "FIELD", QStringLiteral("the city field that sizes the nodes (%1)").arg(sizeFieldList()));
-    s.value("--colour", "force|province|region", QStringLiteral("what the node colour tells (default: force)"));
-    s.value("--datares", "DIR", QStringLiteral("the folder of the name lists (城市.txt …) for the labels"));
+    cli::outputSpec(s, "map.svg|map.png", Cli::tr("the picture to write (.svg or .png)"), true);
+    s.value("--size", "FIELD", Cli::tr("the city field that sizes the nodes (%1)").arg(sizeFieldList()));
+    s.value("--colour", "force|province|region", Cli::tr("what the node colour tells (default: force)"));
+    s.value("--datares", "DIR", Cli::tr("the folder of the name lists (城市.txt …) for the labels"));
     s.example(QStringLiteral("trellmoor-cli map ~/Lorvane --scenario -1 -o map.svg --size Population"));
 }
 
@@ -64,28 +64,28 @@ int run(const cli::Args& a)
 {
     const QString out = a.value(QStringLiteral("-o"));
     if (cli::isStdStream(out) || pictureFormat(out).isEmpty())
-        return cli::usageError(QStringLiteral("-o %1: the picture is written as a .svg or .png file").arg(out));
+        return cli::usageError(Cli::tr("-o %1: the picture is written as a .svg or .png file").arg(out));
     if (const int rc = cli::checkOutputPath(a, out, {a.positional()[0]}))
         return rc;
     CityMapOptions options;
     options.sizeField = a.value(QStringLiteral("--size"));
     if (!options.sizeField.isEmpty() && !findMapSizeField(options.sizeField))
         return cli::usageError(
-            QStringLiteral("--size %1: not a size field (one of %2)").arg(options.sizeField, sizeFieldList()));
+            Cli::tr("--size %1: not a size field (one of %2)").arg(options.sizeField, sizeFieldList()));
     const QString colouring = a.value(QStringLiteral("--colour"), QStringLiteral("force"));
     if (colouring == QLatin1String("province"))
         options.colouring = MapColouring::Province;
     else if (colouring == QLatin1String("region"))
         options.colouring = MapColouring::Region;
     else if (colouring != QLatin1String("force"))
-        return cli::usageError(QStringLiteral("--colour %1: force, province or region").arg(colouring));
+        return cli::usageError(Cli::tr("--colour %1: force, province or region").arg(colouring));
 
     cli::OpenedScenario o;
     if (const int rc = cli::openFromArgs(a, o))
         return rc;
     const Scenario& s = *o.scenario;
     if (s.mode() != stSharePK && s.mode() != stSecPK)
-        return cli::inputError(QStringLiteral("%1 is not a PK scenario").arg(o.path));
+        return cli::inputError(Cli::tr("%1 is not a PK scenario").arg(o.path));
 
     RefLists names;
     if (const int rc = cli::loadNameLists(a, a.positional()[0], names))
@@ -96,12 +96,14 @@ int run(const cli::Args& a)
     const Picture pic = drawCityMap(in, layoutCityMap(in.graph));
     QString error;
     if (!writePicture(pic, out, &error))
-        return cli::writeError(QStringLiteral("cannot write %1: %2").arg(out, error));
+        return cli::writeError(Cli::tr("cannot write %1: %2").arg(out, error));
     int oneSided = 0;
     for (const CityEdge& e : in.graph.edges)
         oneSided += e.oneSided ? 1 : 0;
-    QTextStream(stdout) << out << ": " << in.graph.nodes.size() << " cities, " << in.graph.edges.size()
-                        << " links (" << oneSided << " one-sided), " << in.graph.forces.size() << " forces\n";
+    QTextStream(stdout) << Cli::tr("%1: %2 cities, %3 links (%4 one-sided), %5 forces")
+                               .arg(out, QString::number(in.graph.nodes.size()), QString::number(in.graph.edges.size()),
+                                    QString::number(oneSided), QString::number(in.graph.forces.size()))
+                        << '\n';
     return cli::kDone;
 }
 

@@ -27,17 +27,16 @@ inline QString listNames()
 // records that the mode has, when there is one.
 inline QString noTableText(const ListDesc& list, TKT_SecMode mode)
 {
-    QString text =
-        QStringLiteral("%1 has no table in this scenario (%2)").arg(list.name, QString::fromUtf8(kSecModeNames[mode]));
+    const QString modeName = QString::fromUtf8(kSecModeNames[mode]);
     QString stem = list.name;
     stem.remove(QStringLiteral("I_"));
     for (const ListDesc& d : listDescs()) {
         QString other = d.name;
         other.remove(QStringLiteral("I_"));
         if (&d != &list && other == stem && listTable(d, mode).exists())
-            return text + QStringLiteral("; it has %1").arg(d.name);
+            return Cli::tr("%1 has no table in this scenario (%2); it has %3").arg(list.name, modeName, d.name);
     }
-    return text;
+    return Cli::tr("%1 has no table in this scenario (%2)").arg(list.name, modeName);
 }
 
 // The list of --list; null after printing the message (the caller returns 2).
@@ -45,7 +44,7 @@ inline const ListDesc* listFromArgs(const Args& a)
 {
     const ListDesc* list = findList(a.value(QStringLiteral("--list")));
     if (!list)
-        inputError(QStringLiteral("unknown list %1 (lists: %2)").arg(a.value(QStringLiteral("--list")), listNames()));
+        inputError(Cli::tr("unknown list %1 (lists: %2)").arg(a.value(QStringLiteral("--list")), listNames()));
     return list;
 }
 

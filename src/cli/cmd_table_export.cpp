@@ -26,11 +26,11 @@ bool parseIds(const QString& text, int count, std::vector<int>& out, QString& er
         const int a = (dash < 0 ? p : p.left(dash)).toInt(&ok1);
         const int b = dash < 0 ? a : p.mid(dash + 1).toInt(&ok2);
         if (!ok1 || !ok2 || b < a) {
-            error = QStringLiteral("--ids: \"%1\" is neither an id nor a range A-B").arg(p);
+            error = Cli::tr("--ids: \"%1\" is neither an id nor a range A-B").arg(p);
             return false;
         }
         if (a < 0 || b >= count) {
-            error = QStringLiteral("--ids: %1 lies outside the table's ids 0 to %2").arg(p).arg(count - 1);
+            error = Cli::tr("--ids: %1 lies outside the table's ids 0 to %2").arg(p).arg(count - 1);
             return false;
         }
         for (int id = a; id <= b; ++id) {
@@ -45,21 +45,18 @@ bool parseIds(const QString& text, int count, std::vector<int>& out, QString& er
 
 void describe(cli::Spec& s)
 {
-    s.summary(QStringLiteral("Writes the table of one list as a TSV or CSV file: all records or those of --ids, "
-                             "optionally with the lists' texts beside the coded fields."));
+    s.summary(Cli::tr("Writes the table of one list as a TSV or CSV file: all records or those of --ids, "
+                      "optionally with the lists' texts beside the coded fields."));
     s.arg("PATH", cli::pathHelp());
     s.scenario();
-    s.value("--list", "NAME", QStringLiteral("the list: lvGeneral, lvCity, …")).required();
-    s.flag("--csv", QStringLiteral("comma-separated values instead of tab-separated"));
-    s.value("--ids", "A-B,…", QStringLiteral("only these records: ids and ranges, in the order given"));
-    s.flag("--with-text", QStringLiteral("a column with the text beside each coded field (names, list entries)"));
-    s.flag("--bom",
-           QStringLiteral("begin the file with a UTF-8 byte-order mark (for spreadsheet programs on Windows)"));
-    s.value("--datares", "DIR",
-            QStringLiteral("the folder of the name lists (default: the game's or the program's DataRes)"));
+    s.value("--list", "NAME", Cli::tr("the list: lvGeneral, lvCity, …")).required();
+    s.flag("--csv", Cli::tr("comma-separated values instead of tab-separated"));
+    s.value("--ids", "A-B,…", Cli::tr("only these records: ids and ranges, in the order given"));
+    s.flag("--with-text", Cli::tr("a column with the text beside each coded field (names, list entries)"));
+    s.flag("--bom", Cli::tr("begin the file with a UTF-8 byte-order mark (for spreadsheet programs on Windows)"));
+    s.value("--datares", "DIR", Cli::tr("the folder of the name lists (default: the game's or the program's DataRes)"));
     cli::outputSpec(s, "FILE",
-                    QStringLiteral("the table file to write; - for standard output; an existing file is backed up "
-                                   "first"),
+                    Cli::tr("the table file to write; - for standard output; an existing file is backed up first"),
                     true);
     s.example(QStringLiteral("trellmoor-cli table-export ~/Lorvane --scenario -1 --list lvCity -o cities.tsv"));
 }
@@ -102,9 +99,9 @@ int run(const cli::Args& a)
     if (cli::isStdStream(outPath))
         return 0;
     if (!backup.isEmpty())
-        cli::status() << "backup of " << outPath << ": " << backup << '\n';
+        cli::status() << Cli::tr("backup of %1: %2").arg(outPath, backup) << '\n';
     const int rows = options.ids.empty() ? table.count : int(options.ids.size());
-    cli::status() << rows << " record(s) of " << list->name << " written to " << outPath << '\n';
+    cli::status() << Cli::tr("%1 record(s) of %2 written to %3").arg(rows).arg(list->name, outPath) << '\n';
     return 0;
 }
 

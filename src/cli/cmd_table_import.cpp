@@ -11,12 +11,12 @@ namespace {
 
 void describe(cli::Spec& s)
 {
-    s.summary(QStringLiteral("Reads a TSV or CSV table file (as table-export writes it) into the table of one list "
-                             "and writes the scenario to OUT. A file with any error changes nothing."));
+    s.summary(Cli::tr("Reads a TSV or CSV table file (as table-export writes it) into the table of one list "
+                      "and writes the scenario to OUT. A file with any error changes nothing."));
     s.arg("PATH", cli::pathHelp());
     s.scenario();
-    s.value("--list", "NAME", QStringLiteral("the list: lvGeneral, lvCity, …")).required();
-    s.value("--from", "FILE", QStringLiteral("the table file; - for standard input")).required();
+    s.value("--list", "NAME", Cli::tr("the list: lvGeneral, lvCity, …")).required();
+    s.value("--from", "FILE", Cli::tr("the table file; - for standard input")).required();
     cli::changeSpec(s);
     s.example(QStringLiteral("trellmoor-cli table-import ~/Lorvane --scenario -1 --list lvCity --from cities.tsv "
                              "-o mod.s13"));
@@ -41,7 +41,7 @@ int run(const cli::Args& a)
         if (const int rc = cli::readStdin(kMaxTableFileSize, data))
             return rc;
     } else if (!readTableFile(from, data, &error)) {
-        return cli::refuse(QStringLiteral("cannot read %1: %2").arg(from, error));
+        return cli::refuse(Cli::tr("cannot read %1: %2").arg(from, error));
     }
     const TableImportPlan plan = planTableImport(s, *list, data, detectTableFormat(data));
     if (!plan.ok()) {
@@ -50,16 +50,20 @@ int run(const cli::Args& a)
             err << "trellmoor-cli: " << from << ": " << e.text() << '\n';
         if (plan.errorsCut)
             err << "trellmoor-cli: " << from << ": " << plan.errorText().section(QLatin1Char('\n'), -1) << '\n';
-        err << "trellmoor-cli: nothing imported\n";
+        err << "trellmoor-cli: " << Cli::tr("nothing imported") << '\n';
         return 2;
     }
     if (!applyTableImport(s, plan))
-        return cli::inputError(QStringLiteral("the import could not be applied"));
+        return cli::inputError(Cli::tr("the import could not be applied"));
     QString where;
     if (const int rc = cli::finishChange(a, o, {from}, where))
         return rc;
-    cli::status() << plan.rows << " row(s) read, " << plan.fields() << " field(s) of " << plan.records
-                  << " record(s) changed; written to " << where << '\n';
+    cli::status() << Cli::tr("%1 row(s) read, %2 field(s) of %3 record(s) changed; written to %4")
+                         .arg(plan.rows)
+                         .arg(plan.fields())
+                         .arg(plan.records)
+                         .arg(where)
+                  << '\n';
     return 0;
 }
 
