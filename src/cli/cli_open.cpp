@@ -87,22 +87,28 @@ int dlcIdOfFile(const QString& fileName)
 
 } // namespace
 
-// What a file that does not open as a scenario is, in a user's words.
-QString kindOfFile(const QString& path)
+QString kindOfData(QByteArrayView head, bool baseGameIsScenario)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    switch (GetSecFileKind(f.read(64))) {
+    switch (GetSecFileKind(head)) {
     case skEntryEdit: return Cli::tr("not a scenario file (it is a registered-officer save: see registered)");
     case skDefSec:
-        return Cli::tr("not a PK scenario (it is a base-game scenario, which import takes as --from)");
+        return baseGameIsScenario
+                   ? QString()
+                   : Cli::tr("not a PK scenario (it is a base-game scenario, which import takes as --from)");
     case skPacked:
         return Cli::tr("not a stand-alone scenario file (it holds packed data, as the game's files do)");
     case skSharePK:
     case skSecPK: return {};
     default: return Cli::tr("not a scenario file");
     }
+}
+
+QString kindOfFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return kindOfData(f.read(64), false);
 }
 
 QString reasonWords(FailReason reason, bool writing)

@@ -7,6 +7,8 @@
 #include "model/scenario.h"
 #include "settings/ref_lists.h"
 
+#include <QByteArrayView>
+
 #include <memory>
 
 namespace trell::cli {
@@ -37,9 +39,11 @@ QString outcomeText(const SecnOutcome& r, bool writing = false);
 int loadNameLists(const Args& a, const QString& path, RefLists& names);
 // A file error in a user's words ("the disk is full"); empty for None and Other.
 QString reasonWords(FailReason reason, bool writing);
-// What a file that does not open as a scenario is, in a user's words ("not a scenario file (it is a
-// registered-officer save: see registered)"); empty for a file that looks like a PK scenario or
-// cannot be read.
+// What data that does not open as a scenario is, in a user's words ("not a scenario file (it is a
+// registered-officer save: see registered)"), from its first bytes; empty where they begin a PK
+// scenario (or a base-game one, when that counts as a scenario).
+QString kindOfData(QByteArrayView head, bool baseGameIsScenario);
+// The same for a file; empty also when it cannot be read.
 QString kindOfFile(const QString& path);
 
 } // namespace trell::cli

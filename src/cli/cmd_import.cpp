@@ -91,21 +91,6 @@ void setBoxes(SecnImportState& st, const std::vector<ImpBox>& boxes, bool checke
     }
 }
 
-// What a --from that holds no scenario is instead, in the words the scenario commands use for a PATH
-// that is none (cli_open.cpp); empty when its first bytes are a scenario's, as for a file of the wrong
-// size, whose reason is the read's own.
-QString notAScenario(QByteArrayView head)
-{
-    switch (GetSecFileKind(head)) {
-    case skEntryEdit: return Cli::tr("not a scenario file (it is a registered-officer save: see registered)");
-    case skPacked: return Cli::tr("not a stand-alone scenario file (it holds packed data, as the game's files do)");
-    case skDefSec:
-    case skSharePK:
-    case skSecPK: return {};
-    default: return Cli::tr("not a scenario file");
-    }
-}
-
 // A word that continues a --range list: a stem of letters followed by '='.
 bool isRangeWord(const QString& w)
 {
@@ -173,12 +158,12 @@ int run(const cli::Args& a)
             return rc;
         source = classifySecnImportSource(data);
         if (!source.isScenario())
-            detail = notAScenario(QByteArrayView(data).first(std::min<qsizetype>(data.size(), 32)));
+            detail = cli::kindOfData(QByteArrayView(data).first(std::min<qsizetype>(data.size(), 32)), true);
     } else {
         source = readSecnImportSource(from, &detail);
         QFile f(from);
         if (!source.isScenario() && f.open(QIODevice::ReadOnly)) {
-            if (const QString kind = notAScenario(f.read(32)); !kind.isEmpty())
+            if (const QString kind = cli::kindOfData(f.read(32), true); !kind.isEmpty())
                 detail = kind;
         }
     }

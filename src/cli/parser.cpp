@@ -125,8 +125,9 @@ Spec& Spec::values(const char* name, const char* meta, const QString& help)
 
 Spec& Spec::scenario(const char* name)
 {
+    // Qualified in full: lupdate loses the namespace inside member definitions.
     return value(name, "ID",
-                 Cli::tr("the scenario of a game folder: -1 the shared scenario, 0-10 built-in, 30-35 and "
+                 trell::Cli::tr("the scenario of a game folder: -1 the shared scenario, 0-10 built-in, 30-35 and "
                                 "100-102 DLC"))
         .intValue();
 }
@@ -251,15 +252,25 @@ void printExitCodes(QTextStream& out, const Spec& s)
     printTable(out, rows);
 }
 
-// The first sentence of a summary, for the list of commands.
+// The first sentence of a summary, for the list of commands; a long one up to its colon.
 QString firstSentence(const QString& text)
 {
-    const qsizetype end = text.indexOf(QLatin1String(". "));
+    qsizetype end = text.indexOf(QLatin1String(". "));
+    const qsizetype stop = text.indexOf(QChar(0x3002)); // 。
+    if (stop >= 0 && (end < 0 || stop < end))
+        end = stop;
     QString first = end < 0 ? text : text.left(end + 1);
-    if (first.endsWith(QLatin1Char('.')))
+    if (first.endsWith(QLatin1Char('.')) || first.endsWith(QChar(0x3002)))
         first.chop(1);
-    const qsizetype colon = first.indexOf(QLatin1String(": "));
-    return colon > 0 && first.size() > 70 ? first.left(colon) : first;
+    // Han characters take two columns.
+    qsizetype columns = 0;
+    for (const QChar c : first)
+        columns += c.unicode() >= 0x2E80 ? 2 : 1;
+    qsizetype colon = first.indexOf(QLatin1String(": "));
+    const qsizetype wide = first.indexOf(QChar(0xFF1A)); // ：
+    if (wide > 0 && (colon < 0 || wide < colon))
+        colon = wide;
+    return colon > 0 && columns > 70 ? first.left(colon) : first;
 }
 
 QString usageText(const QString& line)
@@ -671,7 +682,7 @@ Args::Args(const QStringList& args)
         if (a.startsWith(QLatin1Char('-')) && a.size() > 1 && !a.at(1).isDigit()) {
             if (a == QLatin1String("--pair")) {
                 if (i + 2 >= args.size()) {
-                    m_error = Cli::tr("--pair needs two officer ids");
+                    m_error = trell::Cli::tr("--pair needs two officer ids");
                     return;
                 }
                 m_options.append({a, args[i + 1]});
@@ -679,7 +690,7 @@ Args::Args(const QStringList& args)
                 i += 2;
             } else if (takesValue(a)) {
                 if (i + 1 >= args.size()) {
-                    m_error = Cli::tr("%1 needs a value").arg(a);
+                    m_error = trell::Cli::tr("%1 needs a value").arg(a);
                     return;
                 }
                 m_options.append({a, args[++i]});

@@ -226,7 +226,8 @@ private Q_SLOTS:
         add("Chinese check summary", faulty + " --language zh_CN", 0, true,
             "^trellmoor-cli: 检查：1 个错误，8 个警告（trellmoor-cli check .* 查看）\n$");
         add("Chinese help", "--language zh_CN help swap", 0, false, "^$",
-            "^用法：trellmoor-cli swap PATH .*\n选项：\n.*--pair S T .*\n退出码：\n.*示例：\n  trellmoor-cli swap ");
+            "^用法：trellmoor-cli swap PATH .*\n选项：\n  --scenario ID +游戏文件夹中的剧本.*--pair S T .*\n退出码：\n.*示例：\n"
+            "  trellmoor-cli swap ");
         add("Chinese list of commands", "LANG=zh_CN.UTF-8 --help", 0, false, "^$", "命令：\n.*  table-export ");
 
         // Every command: an unknown option is refused with its own usage.
