@@ -269,11 +269,13 @@ output file is standard output, as an input file standard input.</source>
     </message>
     <message>
         <location line="+6"/>
+        <location filename="../src/cli/cmd_import.cpp" line="+172"/>
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/cli/cmd_import.cpp" line="+0"/>
         <location filename="../src/cli/cmd_patch.cpp" line="+76"/>
         <location filename="../src/cli/cmd_restore.cpp" line="+79"/>
         <source>%1: %2</source>
@@ -459,7 +461,7 @@ output file is standard output, as an input file standard input.</source>
     </message>
     <message>
         <location line="+19"/>
-        <location filename="../src/cli/cmd_run.cpp" line="+64"/>
+        <location filename="../src/cli/cmd_run.cpp" line="+65"/>
         <source>-o OUT and --in-place exclude each other</source>
         <translation>-o OUT 与 --in-place 不能同时使用</translation>
     </message>
@@ -607,7 +609,7 @@ output file is standard output, as an input file standard input.</source>
         <location filename="../src/cli/cmd_diff.cpp" line="+53"/>
         <location filename="../src/cli/cmd_map.cpp" line="-11"/>
         <location filename="../src/cli/cmd_patch.cpp" line="+34"/>
-        <location filename="../src/cli/cmd_run.cpp" line="+38"/>
+        <location filename="../src/cli/cmd_run.cpp" line="+44"/>
         <location filename="../src/cli/cmd_swap.cpp" line="+56"/>
         <source>%1 is not a PK scenario</source>
         <translation>%1 不是 PK 剧本</translation>
@@ -659,8 +661,8 @@ output file is standard output, as an input file standard input.</source>
     </message>
     <message>
         <location line="+40"/>
-        <location filename="../src/cli/cmd_run.cpp" line="-12"/>
-        <location line="+5"/>
+        <location filename="../src/cli/cmd_run.cpp" line="-13"/>
+        <location line="+6"/>
         <location filename="../src/cli/cmd_table_import.cpp" line="+44"/>
         <source>cannot read %1: %2</source>
         <translation>无法读取 %1：%2</translation>
@@ -806,7 +808,7 @@ output file is standard output, as an input file standard input.</source>
         <translation>完全相同：%1 字节</translation>
     </message>
     <message>
-        <location filename="../src/cli/cmd_run.cpp" line="-63"/>
+        <location filename="../src/cli/cmd_run.cpp" line="-69"/>
         <source>Runs a Lua script over the scenario (docs/scripting.md). With -o the changed scenario is written to OUT (--in-place: saved into its source); with --dry-run, or without either, nothing is written and the fields the script would change are listed as diff lines.</source>
         <translation>对剧本运行 Lua 脚本（docs/scripting.md）。指定 -o 时将修改后的剧本写入 OUT（--in-place：保存到其来源）；指定 --dry-run 或两者都未指定时，不写入任何内容，并以 diff 行列出脚本会更改的字段。</translation>
     </message>
@@ -861,7 +863,7 @@ output file is standard output, as an input file standard input.</source>
         <translation>--time-limit 需要秒数（0：不限）</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>%1: a script of more than 16 MiB is not read</source>
         <translation>%1：不读取超过 16 MiB 的脚本</translation>
     </message>
@@ -1064,13 +1066,14 @@ output file is standard output, as an input file standard input.</source>
         <translation>将剧本写成独立的剧本文件，与编辑器的“导出剧本数据”相同。</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../src/cli/cli_output.cpp" line="-18"/>
+        <location filename="../src/cli/cmd_export.cpp" line="+21"/>
         <location filename="../src/cli/cmd_table_export.cpp" line="+102"/>
         <source>backup of %1: %2</source>
         <translation>%1 的备份：%2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/cli/cmd_export.cpp" line="+4"/>
         <source>exported %1 + %2 bytes to standard output</source>
         <translation>已导出 %1 + %2 字节到标准输出</translation>
     </message>
@@ -1100,7 +1103,7 @@ output file is standard output, as an input file standard input.</source>
         <translation>没有名为 %1 的表或列表</translation>
     </message>
     <message>
-        <location filename="../src/cli/cmd_import.cpp" line="+32"/>
+        <location filename="../src/cli/cmd_import.cpp" line="-140"/>
         <source>--range %1: expected STEM=FROM:TO</source>
         <translation>--range %1：应为 STEM=FROM:TO</translation>
     </message>
@@ -1160,7 +1163,7 @@ output file is standard output, as an input file standard input.</source>
         <translation>按词干（Gen、City、…）设置一对“从/到”输入框；后面可以接着写更多范围，无需重复 --range</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+74"/>
         <source>range %1 is disabled for this import and stays as it is</source>
         <translation>范围 %1 在本次导入中不可用，保持不变</translation>
     </message>

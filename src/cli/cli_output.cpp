@@ -243,7 +243,7 @@ int finishChange(const Args& a, OpenedScenario& o, const QStringList& inputs, QS
             return rc;
         where = isStdStream(out) ? Cli::tr("standard output") : shown(out);
         if (!backup.isEmpty())
-            status() << "backup of " << shown(out) << ": " << shown(backup) << '\n';
+            status() << Cli::tr("backup of %1: %2").arg(shown(out), shown(backup)) << '\n';
         return kDone;
     }
     SaveOptions options;

@@ -168,10 +168,8 @@ int run(const cli::Args& a)
         }
     }
     if (!source.isScenario()) {
-        QTextStream(stderr) << "trellmoor-cli: " << from << ": " << secnImportKindText(stOther)
-                            << (detail.isEmpty() ? QString() : QStringLiteral(" (") + detail + QLatin1Char(')'))
-                            << '\n';
-        return 2;
+        const QString kind = secnImportKindText(stOther);
+        return cli::inputError(Cli::tr("%1: %2").arg(from, detail.isEmpty() ? kind : Cli::tr("%1 (%2)").arg(kind, detail)));
     }
 
     QTextStream err(stderr);

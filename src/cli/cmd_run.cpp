@@ -10,6 +10,7 @@
 #include "patch/patch_file.h"
 #include "script/script_run.h"
 #include "settings/ref_lists.h"
+#include "util/file_io.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -86,8 +87,14 @@ int run(const cli::Args& a)
         in.limits.milliseconds = int(seconds * 1000);
     }
     QFile script(scriptPath);
-    if (!script.open(QIODevice::ReadOnly))
-        return cli::inputError(Cli::tr("cannot read %1: %2").arg(scriptPath, script.errorString()));
+    QString why;
+    FailReason reason = FailReason::None;
+    if (!openFile(script, QIODevice::ReadOnly, &why, &reason)) {
+        // The reason in the run's language; the system's words where there is none.
+        const QString words = cli::reasonWords(reason, false);
+        return cli::inputError(
+            Cli::tr("cannot read %1: %2").arg(scriptPath, words.isEmpty() ? script.errorString() : words));
+    }
     if (script.size() > kMaxScriptSize)
         return cli::inputError(Cli::tr("%1: a script of more than 16 MiB is not read").arg(scriptPath));
     in.source = script.read(kMaxScriptSize + 1);
