@@ -68,7 +68,7 @@ QString localeLanguage()
 #ifdef Q_OS_WIN
     const QStringList ui = QLocale::system().uiLanguages();
     if (!ui.isEmpty())
-        return fromLocaleName(ui.first().replace(QLatin1Char('-'), QLatin1Char('_')));
+        return fromLocaleName(ui.first()); // zh-CN, zh-Hans-CN …
 #endif
     return QString::fromLatin1(kLanguageEnglish);
 }
