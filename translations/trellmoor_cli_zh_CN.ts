@@ -663,7 +663,7 @@ output file is standard output, as an input file standard input.</source>
         <location line="+40"/>
         <location filename="../src/cli/cmd_run.cpp" line="-13"/>
         <location line="+6"/>
-        <location filename="../src/cli/cmd_table_import.cpp" line="+44"/>
+        <location filename="../src/cli/cmd_table_import.cpp" line="+46"/>
         <source>cannot read %1: %2</source>
         <translation>无法读取 %1：%2</translation>
     </message>
@@ -1040,7 +1040,7 @@ output file is standard output, as an input file standard input.</source>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../src/cli/cmd_table_common.h" line="+47"/>
+        <location filename="../src/cli/cmd_table_common.h" line="+49"/>
         <source>unknown list %1 (lists: %2)</source>
         <translation>未知列表 %1（可用列表：%2）</translation>
     </message>
@@ -1353,7 +1353,22 @@ output file is standard output, as an input file standard input.</source>
         <translation>%1：不是登陆武将存档（开头不是 BushouCustom）</translation>
     </message>
     <message>
-        <location filename="../src/cli/cmd_table_common.h" line="-10"/>
+        <location filename="../src/cli/cmd_table_common.h" line="-19"/>
+        <source>PK shared scenario</source>
+        <translation>PK-共享剧本</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PK independent scenario</source>
+        <translation>PK-独立剧本</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>base-game scenario</source>
+        <translation>本体剧本</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>%1 has no table in this scenario (%2); it has %3</source>
         <translation>%1 在本剧本（%2）中没有表；%3 有表</translation>
     </message>
@@ -1379,7 +1394,7 @@ output file is standard output, as an input file standard input.</source>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../src/cli/cmd_table_import.cpp" line="-26"/>
+        <location filename="../src/cli/cmd_table_import.cpp" line="-28"/>
         <source>the list: lvGeneral, lvCity, …</source>
         <translation>列表：lvGeneral、lvCity、…</translation>
     </message>
@@ -1429,7 +1444,7 @@ output file is standard output, as an input file standard input.</source>
         <translation>表格文件；- 表示标准输入</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>nothing imported</source>
         <translation>未导入任何内容</translation>
     </message>

@@ -23,11 +23,13 @@ inline QString listNames()
     return names.join(QStringLiteral(", "));
 }
 
-// "lvGeneral has no table in a PK independent scenario; lvI_General has": the list of the same
-// records that the mode has, when there is one.
+// "lvGeneral has no table in this scenario (PK independent scenario); it has lvI_General": the
+// list of the same records that the mode has, when there is one.
 inline QString noTableText(const ListDesc& list, TKT_SecMode mode)
 {
-    const QString modeName = QString::fromUtf8(kSecModeNames[mode]);
+    const QString modeName = mode == stSharePK  ? Cli::tr("PK shared scenario")
+                             : mode == stSecPK ? Cli::tr("PK independent scenario")
+                                               : Cli::tr("base-game scenario");
     QString stem = list.name;
     stem.remove(QStringLiteral("I_"));
     for (const ListDesc& d : listDescs()) {

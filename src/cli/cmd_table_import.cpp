@@ -34,6 +34,8 @@ int run(const cli::Args& a)
     if (const int rc = cli::openFromArgs(a, o))
         return rc;
     Scenario& s = *o.scenario;
+    if (!listTable(*list, s.mode()).exists())
+        return cli::refuse(cli::noTableText(*list, s.mode()));
 
     QByteArray data;
     QString error;
