@@ -34,7 +34,7 @@ written (nothing is left half-written)</source>
         <translation>退出码：</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>done</source>
         <translation>完成</translation>
     </message>
@@ -124,12 +124,12 @@ output file is standard output, as an input file standard input.</source>
     </message>
     <message>
         <location line="+64"/>
-        <location line="+230"/>
+        <location line="+233"/>
         <source>%1 needs a value</source>
         <translation>%1 需要一个值</translation>
     </message>
     <message>
-        <location line="-209"/>
+        <location line="-212"/>
         <source>unexpected argument %1</source>
         <translation>多余的参数 %1</translation>
     </message>
@@ -155,7 +155,7 @@ output file is standard output, as an input file standard input.</source>
         <translation>%1 %2：不是整数</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>unknown command %1</source>
         <translation>未知命令 %1</translation>
     </message>
@@ -185,7 +185,7 @@ output file is standard output, as an input file standard input.</source>
         <translation>--pair 需要两个武将编号</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli.h" line="+177"/>
+        <location filename="../src/cli/cli.h" line="+180"/>
         <source>a game folder (then --scenario ID picks the scenario) or a scenario file</source>
         <translation>游戏文件夹（此时由 --scenario ID 选择剧本）或剧本文件</translation>
     </message>
@@ -269,7 +269,7 @@ output file is standard output, as an input file standard input.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/cli/cmd_import.cpp" line="+172"/>
+        <location filename="../src/cli/cmd_import.cpp" line="+173"/>
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
     </message>
@@ -292,7 +292,7 @@ output file is standard output, as an input file standard input.</source>
         <translation>（已放回备份）</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source> (the file may be damaged; its backup: %1)</source>
         <translation>（文件可能已损坏；其备份：%1）</translation>
     </message>
@@ -312,7 +312,7 @@ output file is standard output, as an input file standard input.</source>
         <translation>不是 PK 剧本（这是本体剧本，import 可以把它作为 --from）</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>not a stand-alone scenario file (it holds packed data, as the game&apos;s files do)</source>
         <translation>不是独立的剧本文件（其中是压缩数据，和游戏的文件一样）</translation>
     </message>
@@ -406,12 +406,12 @@ output file is standard output, as an input file standard input.</source>
         <translation>没有编号为 %1 的剧本（-1、0-10、30-35、100-102）</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>cannot open scenario %1 of %2: %3</source>
         <translation>无法打开 %2 的剧本 %1：%3</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>--datares %1: no such folder</source>
         <translation>--datares %1：没有这个文件夹</translation>
     </message>
@@ -1103,7 +1103,7 @@ output file is standard output, as an input file standard input.</source>
         <translation>没有名为 %1 的表或列表</translation>
     </message>
     <message>
-        <location filename="../src/cli/cmd_import.cpp" line="-140"/>
+        <location filename="../src/cli/cmd_import.cpp" line="-141"/>
         <source>--range %1: expected STEM=FROM:TO</source>
         <translation>--range %1：应为 STEM=FROM:TO</translation>
     </message>
@@ -1163,7 +1163,7 @@ output file is standard output, as an input file standard input.</source>
         <translation>按词干（Gen、City、…）设置一对“从/到”输入框；后面可以接着写更多范围，无需重复 --range</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>range %1 is disabled for this import and stays as it is</source>
         <translation>范围 %1 在本次导入中不可用，保持不变</translation>
     </message>

@@ -1,8 +1,8 @@
 // Start-up of the editor: the application object, the main window, and the command line.
 
-#include "text/translations.h"
 #include "gui/main/uMain.h"
 #include "settings/sec_ini.h"
+#include "text/translations.h"
 #include "version.h"
 
 #include <QApplication>

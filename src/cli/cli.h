@@ -164,7 +164,10 @@ struct Command {
 std::vector<Command>& commands();
 
 struct Registrar {
-    Registrar(const char* name, SpecFn describe, RunFn run) { commands().push_back({name, describe, run, nullptr, nullptr}); }
+    Registrar(const char* name, SpecFn describe, RunFn run)
+    {
+        commands().push_back({name, describe, run, nullptr, nullptr});
+    }
     Registrar(const char* name, const char* usage, LegacyFn fn)
     {
         commands().push_back({name, nullptr, nullptr, usage, fn});

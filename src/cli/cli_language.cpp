@@ -2,28 +2,24 @@
 
 #include "settings/sec_ini.h"
 #include "text/shown_text.h"
+#include "text/translations.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLocale>
-#include <QTranslator>
-
-#include <memory>
 
 namespace trell::cli {
 
 namespace {
 
 const char* const kLanguageOption = "--language";
-const char* const kCatalogueFolder = ":/i18n";
 
 // The translation contexts of core's texts that are part of results: what dump, table-export,
 // check, diff, fields, info, registered and map print, the swap log, and the names of the import's
 // boxes that the options take.
 const char* const kResultContexts[] = {
-    kCodesContext,   kColumnContext,    kTabContext,      kCellContext,    "ScenarioName",
-    "RepLog",        "RefTargets",      "IntegrityCheck", "FieldReference", "CityMap",
-    "RelationGraph", "trell::Choices", "trell::BattleHelp", "BushouImport", "SecnImport", "NameList",
+    kCodesContext,       kColumnContext,   kTabContext,      kCellContext, "ScenarioName",  "RepLog",
+    "RefTargets",        "IntegrityCheck", "FieldReference", "CityMap",    "RelationGraph", "trell::Choices",
+    "trell::BattleHelp", "BushouImport",   "SecnImport",     "NameList",
 };
 
 bool isResultContext(const char* context)
@@ -34,20 +30,6 @@ bool isResultContext(const char* context)
     }
     return false;
 }
-
-// A catalogue that translates every context but those of results.
-class MessagesOnly : public QTranslator {
-public:
-    MessagesOnly(std::unique_ptr<QTranslator> inner, QObject* parent) : QTranslator(parent), m_inner(std::move(inner)) {}
-    QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override
-    {
-        return isResultContext(context) ? QString() : m_inner->translate(context, sourceText, disambiguation, n);
-    }
-    bool isEmpty() const override { return m_inner->isEmpty(); }
-
-private:
-    std::unique_ptr<QTranslator> m_inner;
-};
 
 QString fromLocaleName(const QString& name)
 {
@@ -109,17 +91,8 @@ LanguageChoice takeLanguage(QStringList& args)
 
 void useLanguage(const QString& language)
 {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app)
-        return;
-    const QDir dir(QString::fromLatin1(kCatalogueFolder));
-    for (const QString& name :
-         dir.entryList({QStringLiteral("trellmoor_*_%1.qm").arg(language)}, QDir::Files, QDir::Name)) {
-        auto inner = std::make_unique<QTranslator>();
-        if (!inner->load(dir.filePath(name)))
-            continue;
-        QCoreApplication::installTranslator(new MessagesOnly(std::move(inner), app));
-    }
+    if (QCoreApplication* app = QCoreApplication::instance())
+        installTranslations(*app, language, isResultContext);
     // List texts are shown as stored, with no lookup.
     languageChanged(false);
 }

@@ -44,8 +44,7 @@ QString outcomeText(const SecnOutcome& r, bool writing)
     case SaveRecovery::TakenBack: text += Cli::tr(" (the write was taken back: the files are as before)"); break;
     case SaveRecovery::FromBackup: text += Cli::tr(" (the backup was put back)"); break;
     case SaveRecovery::Failed:
-        text +=
-            Cli::tr(" (the file may be damaged; its backup: %1)").arg(QDir::toNativeSeparators(r.backupPath));
+        text += Cli::tr(" (the file may be damaged; its backup: %1)").arg(QDir::toNativeSeparators(r.backupPath));
         break;
     }
     return text;
@@ -95,8 +94,7 @@ QString kindOfData(QByteArrayView head, bool baseGameIsScenario)
         return baseGameIsScenario
                    ? QString()
                    : Cli::tr("not a PK scenario (it is a base-game scenario, which import takes as --from)");
-    case skPacked:
-        return Cli::tr("not a stand-alone scenario file (it holds packed data, as the game's files do)");
+    case skPacked: return Cli::tr("not a stand-alone scenario file (it holds packed data, as the game's files do)");
     case skSharePK:
     case skSecPK: return {};
     default: return Cli::tr("not a scenario file");
@@ -143,7 +141,7 @@ int openScenario(const QString& path, const Args& a, const QString& idOption, Op
         if (name.compare(QLatin1String("DATA0.S13"), Qt::CaseInsensitive) == 0 ||
             name.compare(QLatin1String("DATA1.S13"), Qt::CaseInsensitive) == 0)
             return inputError(Cli::tr("%1 is a file of the game's archive: give the game folder %2 with "
-                                             "%3 ID (-1 the shared scenario, 0-10 built-in)")
+                                      "%3 ID (-1 the shared scenario, 0-10 built-in)")
                                   .arg(shown(path), gameFolderAbove(fi, 1), idOption));
         const int dlc = dlcIdOfFile(name);
         if (dlc != 0 && (!a.has(idOption) || !isDlcId(a.value(idOption).toInt())))
@@ -193,9 +191,8 @@ int openScenario(const QString& path, const Args& a, const QString& idOption, Op
     if (r.rolledBack)
         QTextStream(stderr) << rolledBackText() << '\n';
     return r.ok() ? 0
-                  : inputError(Cli::tr("cannot open scenario %1 of %2: %3")
-                                   .arg(out.id)
-                                   .arg(shown(out.path), outcomeText(r)));
+                  : inputError(
+                        Cli::tr("cannot open scenario %1 of %2: %3").arg(out.id).arg(shown(out.path), outcomeText(r)));
 }
 
 int loadNameLists(const Args& a, const QString& path, RefLists& names)

@@ -97,17 +97,17 @@ void outputSpec(Spec& s, const char* meta, const QString& help, bool required)
     if (required)
         s.required();
     s.flag("--force", Cli::tr("write -o even onto a game file (DATA0.S13, DATA1.S13, a DLC file) or the file "
-                                     "being read"));
+                              "being read"));
 }
 
 void changeSpec(Spec& s)
 {
     outputSpec(s, "OUT",
                Cli::tr("the scenario file to write (- for standard output); an existing file is "
-                              "backed up first"),
+                       "backed up first"),
                false);
     s.flag("--in-place", Cli::tr("save into the source instead, as the editor's Save does (game files backed "
-                                        "up first)"));
+                                 "up first)"));
     s.flag("--strict", Cli::tr("write nothing when the integrity check finds an error in the result (exit 1)"));
     s.found(Cli::tr("--strict: the result has errors, nothing written"));
 }
@@ -150,13 +150,13 @@ int checkOutputPath(const Args& a, const QString& out, const QStringList& inputs
     for (const QString& in : inputs) {
         if (!in.isEmpty() && !isStdStream(in) && identity(in) == id)
             return inputError(Cli::tr("-o %1 is the file being read: nothing written (--in-place saves into "
-                                             "the source; --force writes it anyway)")
+                                      "the source; --force writes it anyway)")
                                   .arg(shown(out)));
     }
     if (isGameFileName(QFileInfo(out).fileName()))
         return inputError(Cli::tr("-o %1 is a file of the game: writing it would replace the game's data; "
-                                         "nothing written (--in-place saves a scenario into the game; --force "
-                                         "writes it anyway)")
+                                  "nothing written (--in-place saves a scenario into the game; --force "
+                                  "writes it anyway)")
                               .arg(shown(out)));
     return kDone;
 }

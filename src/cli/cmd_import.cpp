@@ -169,7 +169,8 @@ int run(const cli::Args& a)
     }
     if (!source.isScenario()) {
         const QString kind = secnImportKindText(stOther);
-        return cli::inputError(Cli::tr("%1: %2").arg(from, detail.isEmpty() ? kind : Cli::tr("%1 (%2)").arg(kind, detail)));
+        return cli::inputError(
+            Cli::tr("%1: %2").arg(from, detail.isEmpty() ? kind : Cli::tr("%1 (%2)").arg(kind, detail)));
     }
 
     QTextStream err(stderr);

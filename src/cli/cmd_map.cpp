@@ -28,8 +28,8 @@ QCoreApplication* mapApplication(int& argc, char** argv)
 {
     if (!wantsPng(argc, argv))
         return new QCoreApplication(argc, argv);
-    // Windows always has a desktop to draw on, with its own fonts and their fallbacks (the
-    // offscreen platform there finds no font for Chinese); elsewhere no display is needed.
+        // Windows always has a desktop to draw on, with its own fonts and their fallbacks (the
+        // offscreen platform there finds no font for Chinese); elsewhere no display is needed.
 #ifndef Q_OS_WIN
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -27,7 +27,7 @@ inline QString listNames()
 // list of the same records that the mode has, when there is one.
 inline QString noTableText(const ListDesc& list, TKT_SecMode mode)
 {
-    const QString modeName = mode == stSharePK  ? Cli::tr("PK shared scenario")
+    const QString modeName = mode == stSharePK ? Cli::tr("PK shared scenario")
                              : mode == stSecPK ? Cli::tr("PK independent scenario")
                                                : Cli::tr("base-game scenario");
     QString stem = list.name;

@@ -234,17 +234,16 @@ void printTable(QTextStream& out, const std::vector<std::pair<QString, QString>>
 QString exitCodesText()
 {
     return Cli::tr("exit codes: 0 done (check, diff: nothing found), 1 check or diff found something (or\n"
-                          "--strict refused a result with errors), 2 bad usage or input (an unknown option, a missing\n"
-                          "file, not a scenario, an unknown list, a bad table file), 3 the output could not be\n"
-                          "written (nothing is left half-written)");
+                   "--strict refused a result with errors), 2 bad usage or input (an unknown option, a missing\n"
+                   "file, not a scenario, an unknown list, a bad table file), 3 the output could not be\n"
+                   "written (nothing is left half-written)");
 }
 
 void printExitCodes(QTextStream& out, const Spec& s)
 {
     out << '\n' << Cli::tr("exit codes:") << '\n';
     std::vector<std::pair<QString, QString>> rows;
-    rows.emplace_back(QStringLiteral("0"),
-                      s.m_found.isEmpty() ? Cli::tr("done") : Cli::tr("done, nothing found"));
+    rows.emplace_back(QStringLiteral("0"), s.m_found.isEmpty() ? Cli::tr("done") : Cli::tr("done, nothing found"));
     if (!s.m_found.isEmpty())
         rows.emplace_back(QStringLiteral("1"), s.m_found);
     rows.emplace_back(QStringLiteral("2"), Cli::tr("bad usage or input: nothing written"));
@@ -532,7 +531,10 @@ int unknownCommand(const QString& name)
         names << QString::fromUtf8(c.name);
     QTextStream err(stderr);
     if (looksLikeOption(name)) {
-        err << "trellmoor-cli: " << unknownOption(name, {QStringLiteral("--help"), QStringLiteral("--version"), QStringLiteral("--language")}) << '\n';
+        err << "trellmoor-cli: "
+            << unknownOption(name,
+                             {QStringLiteral("--help"), QStringLiteral("--version"), QStringLiteral("--language")})
+            << '\n';
     } else {
         const QString best = closest(name, names);
         err << "trellmoor-cli: "

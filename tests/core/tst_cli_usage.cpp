@@ -226,7 +226,8 @@ private Q_SLOTS:
         add("Chinese check summary", faulty + " --language zh_CN", 0, true,
             "^trellmoor-cli: 检查：1 个错误，8 个警告（trellmoor-cli check .* 查看）\n$");
         add("Chinese help", "--language zh_CN help swap", 0, false, "^$",
-            "^用法：trellmoor-cli swap PATH .*\n选项：\n  --scenario ID +游戏文件夹中的剧本.*--pair S T .*\n退出码：\n.*示例：\n"
+            "^用法：trellmoor-cli swap PATH .*\n选项：\n  --scenario ID +游戏文件夹中的剧本.*--pair S T "
+            ".*\n退出码：\n.*示例：\n"
             "  trellmoor-cli swap ");
         add("Chinese list of commands", "LANG=zh_CN.UTF-8 --help", 0, false, "^$", "命令：\n.*  table-export ");
 
@@ -280,8 +281,9 @@ private Q_SLOTS:
         const QList<QStringList> commands{
             {QStringLiteral("info"), g, QStringLiteral("--scenario"), QStringLiteral("-1")},
             {QStringLiteral("dump"), p.secFile, QStringLiteral("--list"), QStringLiteral("lvI_General")},
-            {QStringLiteral("table-export"), g, QStringLiteral("--scenario"), QStringLiteral("-1"), QStringLiteral("--list"),
-             QStringLiteral("lvGeneral"), QStringLiteral("--with-text"), QStringLiteral("-o"), QStringLiteral("-")},
+            {QStringLiteral("table-export"), g, QStringLiteral("--scenario"), QStringLiteral("-1"),
+             QStringLiteral("--list"), QStringLiteral("lvGeneral"), QStringLiteral("--with-text"), QStringLiteral("-o"),
+             QStringLiteral("-")},
             {QStringLiteral("check"), p.sharedFile},
             {QStringLiteral("fields")},
             {QStringLiteral("registered"), p.registeredSave},
@@ -305,7 +307,8 @@ private Q_SLOTS:
                 QVERIFY(logs[0].contains("【"));
         }
         // A Chinese caption of a result, for the record: the dump's header.
-        const Run dump = run({QStringLiteral("dump"), p.sharedFile, QStringLiteral("--list"), QStringLiteral("lvCity")});
+        const Run dump =
+            run({QStringLiteral("dump"), p.sharedFile, QStringLiteral("--list"), QStringLiteral("lvCity")});
         QVERIFY(QString::fromUtf8(dump.out).startsWith(QStringLiteral("编号\t")));
     }
 

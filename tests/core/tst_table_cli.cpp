@@ -111,7 +111,8 @@ private Q_SLOTS:
                                         << "Line 1, column 2: Unknown column name “Mony”";
         QTest::newRow("list of the other mode")
             << QStringList{import} + shared + QStringList{QStringLiteral("--list"), QStringLiteral("lvI_General")}
-            << QByteArray("id\n") << 2 << "lvI_General has no table in this scenario (PK shared scenario); it has lvGeneral";
+            << QByteArray("id\n") << 2
+            << "lvI_General has no table in this scenario (PK shared scenario); it has lvGeneral";
         QTest::newRow("unknown list") << QStringList{import} + shared +
                                              QStringList{QStringLiteral("--list"), QStringLiteral("lvCities")}
                                       << QByteArray("id\n") << 2 << "unknown list lvCities";

@@ -6,7 +6,6 @@
 
 #include "gui/base/list_pane.h"
 #include "gui/base/table_view.h"
-#include "text/translations.h"
 #include "gui/main/main_lists.h"
 #include "gui/ops/rep_list.h"
 #include "gui_fixture.h"
@@ -16,6 +15,7 @@
 #include "text/code_tables.h"
 #include "text/list_desc.h"
 #include "text/shown_text.h"
+#include "text/translations.h"
 
 #include <QAction>
 #include <QDir>
@@ -124,7 +124,8 @@ private Q_SLOTS:
 
         QCOMPARE(menuTitles(w),
                  QStringList({QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&Search"),
-                              QStringLiteral("&Options"), QStringLiteral("&View"), QStringLiteral("&Tools"), QStringLiteral("&Help")}));
+                              QStringLiteral("&Options"), QStringLiteral("&View"), QStringLiteral("&Tools"),
+                              QStringLiteral("&Help")}));
         QCOMPARE(w.action(QStringLiteral("mniShare"))->text(), QStringLiteral("Shared Scenario"));
         QCOMPARE(w.action(QStringLiteral("mniSave"))->text(), QStringLiteral("Save"));
         QCOMPARE(w.findChild<QMenu*>(QStringLiteral("mnuLanguage"))->title(), QStringLiteral("Language"));
@@ -190,7 +191,8 @@ private Q_SLOTS:
         TfrmMain& w = fx.w();
         QCOMPARE(menuTitles(w),
                  QStringList({QStringLiteral("文件(&F)"), QStringLiteral("编辑(&E)"), QStringLiteral("搜索(&S)"),
-                              QStringLiteral("选项(&O)"), QStringLiteral("视图(&V)"), QStringLiteral("工具(&T)"), QStringLiteral("帮助(&H)")}));
+                              QStringLiteral("选项(&O)"), QStringLiteral("视图(&V)"), QStringLiteral("工具(&T)"),
+                              QStringLiteral("帮助(&H)")}));
         QCOMPARE(w.action(QStringLiteral("mniShare"))->text(), QStringLiteral("共享剧本"));
         QCOMPARE(tabText(w.outerTabs(), QStringLiteral("rztbGeneral")), QStringLiteral("武将信息"));
         TableListView* cities = w.list(QStringLiteral("lvCity"));

@@ -17,6 +17,9 @@ namespace trell {
 // after taking out those of an earlier call; a language without catalogues loads none, so the
 // texts are shown as written. Windows created afterwards show the language. Returns the names of
 // the catalogues loaded.
-QStringList installTranslations(QCoreApplication& app, const QString& language);
+// `keepsSource`, when given, names the translation contexts whose texts stay as written whatever
+// the language (trellmoor-cli keeps core's texts of results so).
+using ContextFilter = bool (*)(const char* context);
+QStringList installTranslations(QCoreApplication& app, const QString& language, ContextFilter keepsSource = nullptr);
 
 } // namespace trell
