@@ -2,6 +2,7 @@
 // clipboard (header line of captions, one line per record in id order, tabs, CR LF).
 
 #include "cli_open.h"
+#include "cmd_table_common.h"
 
 #include "container/scenario_io.h"
 #include "settings/app_paths.h"
@@ -112,6 +113,10 @@ int run(const trell::cli::Args& a)
     if (const int rc = cli::loadNameLists(a, path, names))
         return rc;
 
+    // A list that has no rows in this kind of scenario: say which list has them, instead of a
+    // header alone.
+    if (!list->shownIn(s->mode()) && (!list->rowCount || list->rowCount(s->mode()) == 0))
+        return cli::refuse(cli::noTableText(*list, s->mode()));
     const TextContext ctx{*s, names};
     const QByteArray text = dumpListText(*list, ctx, s->mode()).toUtf8();
     QFile stdoutFile;

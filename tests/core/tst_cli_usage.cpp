@@ -153,6 +153,9 @@ private Q_SLOTS:
         add("unknown list", "dump $S --list lvNope", 2, false, "unknown list lvNope \\(lists: ");
         add("list the mode lacks", "table-export $G --scenario 3 --list lvGeneral -o $O", 2, false,
             "lvGeneral has no table in this scenario .*; it has lvI_General");
+        add("dump of a list the mode lacks", "dump $I --list lvGeneral", 2, false,
+            "^trellmoor-cli: lvGeneral has no table in this scenario \\(PK independent scenario\\); it has "
+            "lvI_General\n$");
 
         // Missing and wrong files: exit 2, the file and the reason.
         add("missing file: info", "info $X", 2, false, "missing.s13: no such file or folder");
